@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// The values that are kept between runs.
+class Settings final {
+public:
+    /// An unreadable file is set aside and defaults apply. Without a file nothing is kept.
+    explicit Settings(std::string file);
+
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+
+    /// Writes the whole file, if anything has changed. The director calls it at the end of every step.
+    void flush();
+};
+
+}  // namespace engine

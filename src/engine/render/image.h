@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+/// Pixels in memory: straight RGBA, one pixel per unit, rows from the top.
+class Image final {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = kTransparent);
+
+    /// Reads an asset. A missing or malformed one logs a warning and gives an empty image.
+    static Image load(const std::string& file);
+    /// Decodes PNG or JPEG from anywhere. Anything else, or a picture with a longer side than `largestSide`
+    /// (found out before decoding), gives nothing and logs nothing.
+    static std::optional<Image> decode(std::string_view bytes, int largestSide);
+
+    /// Writes a PNG to exactly this path. A failure is logged and leaves no half-written file.
+    bool savePng(const std::string& path, bool keepAlpha = true) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isEmpty() const { return pixels_.empty(); }
+    bool contains(int column, int row) const {
+        return column >= 0 && column < width_ && row >= 0 && row < height_;
+    }
+
+    Color& at(int column, int row) { return pixels_[static_cast<std::size_t>(row * width_ + column)]; }
+    Color at(int column, int row) const { return pixels_[static_cast<std::size_t>(row * width_ + column)]; }
+    std::span<Color> pixels() { return pixels_; }
+    std::span<const Color> pixels() const { return pixels_; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

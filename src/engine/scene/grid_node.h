@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// A node whose content, children included, can be cut into tiles that cover the window.
+class GridNode : public Node {
+public:
+    /// An action for this node: the tiles shrink away in a wave toward the top-right corner, and stay gone.
+    Action fadeOutTiles(Seconds duration, int columns, int rows);
+};
+
+}  // namespace engine

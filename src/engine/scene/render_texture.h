@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Sprite;
+
+/// A picture that nodes can be drawn into. It shows through its child `sprite()`, centred on its position.
+class RenderTexture final : public Node {
+public:
+    RenderTexture(int width, int height);
+
+    /// Draws the nodes, in order and as they lie in the window, over what the picture already holds.
+    void capture(const std::vector<Node*>& nodes);
+
+    Sprite* sprite() const { return sprite_; }
+    const Image& image() const { return image_; }
+
+    /// Writes a PNG to exactly this path. A failure is logged and leaves no half-written file.
+    bool printSaveToFile(const std::string& path, bool keepAlpha = true) const;
+
+private:
+    Image image_;
+    Ref<Sprite> sprite_;
+};
+
+}  // namespace engine
