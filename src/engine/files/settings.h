@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,14 @@ public:
 
     /// Writes the whole file, if anything has changed. The director calls it at the end of every step.
     void flush();
+
+private:
+    void load();
+
+    std::string file_;
+    std::map<std::string, int> values_;
+    bool changed_ = false;
+    bool lastWriteFailed_ = false;
 };
 
 }  // namespace engine

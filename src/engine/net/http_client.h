@@ -1,9 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class HttpWorker;
+struct Fetched;
 
 struct HttpResponse {
     /// The tag that the request was given.
@@ -13,12 +20,18 @@ struct HttpResponse {
     std::string error;
 };
 
-/// Fetches on a worker and completes on the main thread. `asset://site` is answered from the bundled site.
+/// Fetches on a worker and completes on the main thread. `asset://site` is answered from the bundled site
+/// (see `readFromSite`), but only while that is the server: a real server cannot point into it.
 class HttpClient final {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
 
-    HttpClient(std::string assetFolder, std::string serverAddress);
+    /// Further requests are refused while so many are pending.
+    static constexpr int kMostPending = 128;
+
+    /// An address without a scheme means http. The time limit is for one whole request.
+    HttpClient(std::string assetFolder, std::string serverAddress,
+               std::chrono::milliseconds timeLimit = std::chrono::seconds(30));
     /// Drops what is pending and never waits for the network.
     ~HttpClient();
 
@@ -31,6 +44,22 @@ public:
     void deliver();
     /// Requests whose completion has not run yet.
     int pendingCount() const;
+
+private:
+    struct Request {
+        std::string tag;
+        Completion completion;
+    };
+
+    std::string assetFolder_;
+    std::string serverAddress_;
+    std::chrono::milliseconds timeLimit_;
+    int lastId_ = 0;
+    std::map<int, Request> pending_;
+    /// Answers that needed no network.
+    std::vector<Fetched> ready_;
+    /// Started by the first request that does.
+    std::unique_ptr<HttpWorker> worker_;
 };
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/files/settings.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/files/whole_file.h"
+
+namespace engine {
+namespace {
+
+using Values = std::map<std::string, int>;
+
+std::optional<Values> parse(const std::string& bytes) {
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.data(), bytes.size()) || !document.child("settings")) return std::nullopt;
+    Values values;
+    for (const pugi::xml_node entry : document.child("settings").children("entry")) {
+        const std::string_view text = entry.attribute("value").value();
+        const auto [end, error] =
+            std::from_chars(text.begin(), text.end(), values[entry.attribute("key").value()]);
+        if (error != std::errc{} || end != text.end()) return std::nullopt;
+    }
+    return values;
+}
+
+std::string serialise(const Values& values) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("settings");
+    for (const auto& [key, value] : values) {
+        pugi::xml_node entry = root.append_child("entry");
+        entry.append_attribute("key") = key.c_str();
+        entry.append_attribute("value") = value;
+    }
+    std::ostringstream text;
+    document.save(text, "  ");
+    return text.str();
+}
+
+}  // namespace
+
+Settings::Settings(std::string file) : file_(std::move(file)) {
+    load();
+}
+
+void Settings::load() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file_, ignored)) return;
+
+    const auto bytes = readWholeFile(file_);
+    if (auto values = bytes ? parse(*bytes) : std::nullopt) {
+        values_ = std::move(*values);
+        return;
+    }
+    const std::string aside = file_ + ".unreadable";
+    std::filesystem::rename(file_, aside, ignored);
+    logWarning("Cannot read the settings in %s; setting them aside as %s", file_.c_str(), aside.c_str());
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) const {
+    return getInt(key, fallback) != 0;
+}
+
+int Settings::getInt(const std::string& key, int fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+void Settings::setBool(const std::string& key, bool value) {
+    setInt(key, value);
+}
+
+void Settings::setInt(const std::string& key, int value) {
+    const auto [entry, isNew] = values_.try_emplace(key, value);
+    if (isNew || std::exchange(entry->second, value) != value) changed_ = true;
+}
+
+void Settings::flush() {
+    if (!std::exchange(changed_, false) || file_.empty()) return;
+    // After a failure the next change tries again, but does not complain again.
+    const std::error_code error = replaceWholeFile(file_, serialise(values_));
+    if (error && !lastWriteFailed_) {
+        logWarning("Cannot save the settings in %s: %s", file_.c_str(), error.message().c_str());
+    }
+    lastWriteFailed_ = static_cast<bool>(error);
+}
+
+}  // namespace engine

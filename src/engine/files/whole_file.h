@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+/// The bytes of a regular file, or nothing. Logs nothing.
+std::optional<std::string> readWholeFile(const std::string& path);
+
+/// Writes a temporary file, syncs it and renames it, so that the path always holds the old bytes or the new.
+/// Missing folders are made.
+std::error_code replaceWholeFile(const std::string& path, std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/net/http_worker.h"
+
+#include <curl/curl.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kLargestAnswer = 4 << 20;
+constexpr long kConnectSeconds = 10;
+constexpr long kMostRedirects = 5;
+constexpr const char* kProtocols = "http,https";
+constexpr int kIdleMilliseconds = 60'000;
+
+CURLM* openMulti() {
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return curl_multi_init();
+}
+
+}  // namespace
+
+/// One request on its way, and the answer so far.
+class HttpWorker::Transfer final {
+public:
+    Transfer(CURLM* multi, int id, const std::string& url, std::chrono::milliseconds timeLimit)
+        : multi_(multi), id_(id) {
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise dropping a transfer would wait for its name look-up.
+        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_multi_add_handle(multi_, easy_);
+    }
+    ~Transfer() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* handle() const { return easy_; }
+
+    Fetched finish(CURLcode code) {
+        if (code == CURLE_WRITE_ERROR) return {.id = id_, .error = "The answer is too large"};
+        if (code != CURLE_OK) return {.id = id_, .error = curl_easy_strerror(code)};
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        const bool successful = status / 100 == 2;
+        if (!successful) return {.id = id_, .error = "HTTP status " + std::to_string(status)};
+        return {.id = id_, .body = std::move(body_)};
+    }
+
+private:
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        std::string& body = static_cast<Transfer*>(transfer)->body_;
+        if (body.size() + count > kLargestAnswer) return CURL_WRITEFUNC_ERROR;
+        body.append(bytes, count);
+        return count;
+    }
+
+    CURLM* multi_;
+    CURL* easy_ = curl_easy_init();
+    int id_;
+    std::string body_;
+};
+
+HttpWorker::HttpWorker(std::chrono::milliseconds timeLimit)
+    : timeLimit_(timeLimit), multi_(openMulti()), thread_([this](std::stop_token stop) { work(stop); }) {}
+
+HttpWorker::~HttpWorker() {
+    thread_.request_stop();
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    running_.clear();
+    curl_multi_cleanup(multi_);
+}
+
+void HttpWorker::fetch(int id, std::string url) {
+    const std::lock_guard lock(mutex_);
+    waiting_.emplace(id, std::move(url));
+    curl_multi_wakeup(multi_);
+}
+
+std::vector<Fetched> HttpWorker::takeFinished() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(finished_, {});
+}
+
+void HttpWorker::work(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        startWaiting();
+        int stillRunning = 0;
+        curl_multi_perform(multi_, &stillRunning);
+        collectEnded();
+        curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
+    }
+}
+
+void HttpWorker::startWaiting() {
+    std::unique_lock lock(mutex_);
+    const auto requests = std::exchange(waiting_, {});
+    lock.unlock();
+    for (const auto& [id, url] : requests) {
+        auto transfer = std::make_unique<Transfer>(multi_, id, url, timeLimit_);
+        const Handle handle = transfer->handle();
+        running_.emplace(handle, std::move(transfer));
+    }
+}
+
+void HttpWorker::collectEnded() {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        const auto ended = running_.extract(message->easy_handle);
+        Fetched fetched = ended.mapped()->finish(message->data.result);
+        const std::lock_guard lock(mutex_);
+        finished_.push_back(std::move(fetched));
+    }
+}
+
+}  // namespace engine
