@@ -5,6 +5,8 @@ from pathlib import Path
 import layouts
 import particles
 import pictures
+import recipes
+import scores
 import texts
 from product import Place, Product, SourceError, ready_made
 from sheet import SheetLibrary
@@ -49,6 +51,10 @@ class Plan:
                 return layouts.plan(source)
             case ".particles":
                 return particles.plan(source)
+            case ".abc":
+                return scores.plan(source)
+            case ".sounds":
+                return recipes.plan(source)
             case ".md":
                 return []
         raise SourceError(Place(source), f"not a kind of source; to have it copied, put it under {COPIED_FOLDER}/")
