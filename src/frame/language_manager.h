@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/singleton.h"
+
+namespace frame {
+
+enum class LANGUAGE_TYPE {
+    /// Whatever the host says that the device speaks.
+    Device,
+    Chinese,
+    English,
+    Arabic,
+    Portuguese,
+    Spanish,
+    Vietnamese,
+    Indonesian,
+    Russian,
+    French,
+    Korean,
+    Japanese,
+    Thai,
+    German
+};
+
+/// Knows the game's language and looks texts up in it, for code and for layouts.
+class LanguageManager final : public engine::Singleton<LanguageManager> {
+public:
+    LanguageManager();
+    ~LanguageManager();
+
+    LANGUAGE_TYPE getCurrentLanguage() const { return language_; }
+    /// Loads the language's table and stores the choice. `Device` asks the host, and changes nothing when it
+    /// has no answer.
+    void setCurrentLanguage(LANGUAGE_TYPE language);
+    void readLanguage();
+
+    /// Empty for a key that the table lacks.
+    std::string getInfo(const std::string& id) const;
+
+private:
+    LANGUAGE_TYPE language_ = LANGUAGE_TYPE::Chinese;
+    std::map<std::string, std::string> texts_;
+};
+
+}  // namespace frame
