@@ -23,6 +23,8 @@ public:
     /// From 0 to 1; it holds for later music too.
     virtual void setMusicVolume(float volume) = 0;
 
+    /// Holds everything that plays, while the game is in the background.
+    virtual void setSuspended(bool) {}
     /// Forgets loaded effects that are not playing.
     virtual void purge() {}
 };
