@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/listeners.h"
 #include "engine/scene/node.h"
@@ -65,6 +66,13 @@ public:
     // ancestor or at opacity 0.
 
     static bool getIsClickNode(const engine::Node* node, engine::Vec2 point);
+    /// The first of the nodes that `getIsClickNode` hits, or null.
+    static engine::Node* firstHit(const std::vector<engine::Node*>& nodes, engine::Vec2 point) {
+        for (engine::Node* node : nodes) {
+            if (getIsClickNode(node, point)) return node;
+        }
+        return nullptr;
+    }
     /// A circle around the node's position, in its parent's units.
     static bool getIsClickNodeCircle(const engine::Node* node, engine::Vec2 point, float diameter);
     /// Whether a square around the point, its side times the small scale, meets the node's box.

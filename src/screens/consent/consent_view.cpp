@@ -1,0 +1,63 @@
+#include "screens/consent/consent_view.h"
+
+#include "engine/actions/actions.h"
+#include "engine/core/director.h"
+#include "engine/files/settings.h"
+#include "frame/bridge/sdk_manager.h"
+#include "frame/button_layer.h"
+#include "frame/screen_manager.h"
+#include "frame/sound_manager.h"
+
+using namespace engine;
+using namespace frame;
+
+namespace screens {
+namespace {
+
+constexpr const char* kAgreedKey = "yinsi_agree";
+constexpr const char* kCard = "di";
+
+void showLogo() {
+    ButtonLayer::getInstance()->setVisible(false);
+    ScreenManager::getInstance()->changeScene(CURRENTSCENE::Logo, false);
+}
+
+}  // namespace
+
+bool YinSiView::hasAgreed() {
+    return director().settings().getBool(kAgreedKey);
+}
+
+void YinSiView::onRun() {
+    addGrayLayer();
+    sounds().playEffect("yinsizhengce_res/tanchukuang.mp3");
+    loadUI("yinsizhengce_res/yinsi_view_heng.csb");
+
+    Node* card = ui(kCard);
+    card->setPosition(card->toParentSpace(windowCenter()));
+    card->setScale(0);
+    card->run(sequence(easeBackOut(scaleTo(0.5_s, 1)), call([this] { ready_ = true; })));
+    ButtonLayer::getInstance()->setVisible(false);
+}
+
+bool YinSiView::onTouchBegan(const Touch& touch) {
+    if (!ready_) return true;
+    const Node* card = ui(kCard);
+    if (getIsClickNode(card->child("agree"), touch.location)) {
+        agree();
+    } else if (getIsClickNode(card->child("disagree"), touch.location)) {
+        SDKManager::getInstance()->onExit();
+    }
+    return true;
+}
+
+void YinSiView::agree() {
+    ready_ = false;
+    director().settings().setBool(kAgreedKey, true);
+    sounds().playEffect("yinsizhengce_res/tanjinkuang.mp3");
+    child("grayLayer")->run(fadeTo(0.5_s, 0));
+    ui(kCard)->run(sequence(easeBackIn(scaleTo(0.5_s, 0)),
+                            call([] { SDKManager::getInstance()->showSplash(); }), after(0.2_s, showLogo)));
+}
+
+}  // namespace screens
