@@ -11,8 +11,8 @@ RATE = 44100
 SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 
 # In decibels below full scale. Music stays behind the effects, and several effects can add up without clipping.
-MUSIC_LOUDNESS = -27  # on average
-EFFECT_LOUDNESS = -18  # at its loudest
+MUSIC_LOUDNESS = -29  # on average
+EFFECT_LOUDNESS = -17  # at its loudest
 PEAK_CEILING = -4
 
 LOUDNESS_WINDOW_SECONDS = 0.2

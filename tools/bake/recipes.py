@@ -104,8 +104,10 @@ class Layer:
         count = frames(values.get("for", self._loop_seconds))
         if self._kind == "tone":
             signal = synth.mix(self._voice(pitch, count, random) for pitch in values["pitch"])
+        elif "crackle" in values:
+            signal = synth.crackle(count, values["crackle"], random)
         else:
-            signal = synth.crackle(count, values["crackle"], random) if "crackle" in values else synth.hiss(count, random)
+            signal = synth.hiss(count, random)
         if "band" in values:
             signal = synth.mix(self._filtered(signal, band) for band in values["band"])
         if "tremolo" in values:
@@ -136,12 +138,14 @@ class Recipe:
 
     def __init__(self, section: Section):
         self._section = section
-        self._settings = {
-            word: _read(place, SETTINGS | LAYERS, word, rest) for place, word, rest in section.lines if word not in LAYERS
-        }
-        self._layers = [
-            Layer(place, word, rest, self._settings.get("loop")) for place, word, rest in section.lines if word in LAYERS
-        ]
+        self._settings = {}
+        for place, word, rest in section.lines:
+            if word in SETTINGS:
+                self._settings[word] = _read(place, SETTINGS, word, rest)
+            elif word not in LAYERS:
+                raise SourceError(place, f"'{word}' is not one of: {' '.join(SETTINGS | LAYERS)}")
+        loop = self._settings.get("loop")
+        self._layers = [Layer(place, word, rest, loop) for place, word, rest in section.lines if word in LAYERS]
 
     def make(self) -> bytes:
         sound = self._mix().through_sox("pad", 0, REVERB_TAIL_SECONDS, *SOFTENING, *self._reverb())
