@@ -24,6 +24,8 @@ public:
     Seconds duration() const { return duration_; }
     bool isOverAt(Seconds elapsed) const;
 
+    /// The action has just been given to this node, though it starts only with the next step.
+    virtual void attach(Node&) {}
     /// Reads the start values. A repeated action starts many times.
     virtual void start(ActionRun&) {}
     /// Shows the state at this time, which an easing may take a little outside the duration.

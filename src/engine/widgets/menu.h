@@ -30,6 +30,8 @@ public:
 
 private:
     void onExit() override { following_ = false; }
+    bool grab(const Touch& touch);
+    void release(const Touch& touch);
     MenuItem* itemAt(Vec2 location) const;
 
     TouchListener listener_;
