@@ -1,0 +1,97 @@
+#include "engine/files/settings.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/engine_fixture.h"
+#include "engine/files/whole_file.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsFile : public EngineFixture {
+protected:
+    const std::string name_ = "config/game/settings.xml";
+    const std::string file_ = folder() / name_;
+};
+
+TEST_F(SettingsFile, KeepsValuesBetweenRunsAndWritesOnlyChanges) {
+    Settings first(file_);
+    first.setBool("sound", false);
+    first.setInt("<odd> & \"key\"", -7);
+    first.flush();
+
+    Settings second(file_);
+    EXPECT_FALSE(second.getBool("sound", true));
+    EXPECT_EQ(second.getInt("<odd> & \"key\""), -7);
+    EXPECT_EQ(second.getInt("unknown", 4), 4);
+
+    std::filesystem::remove(file_);
+    second.setBool("sound", false);
+    second.flush();
+    EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+TEST_F(SettingsFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
+    constexpr int kKeys = 300;
+    const auto saveAll = [this](int value) {
+        Settings settings(file_);
+        for (int key = 0; key < kKeys; ++key) settings.setInt(std::to_string(key), value);
+        settings.flush();
+    };
+    saveAll(1);
+
+    for (int microseconds = 0; microseconds < 12'000; microseconds += 150) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int value = 2;; ++value) saveAll(value);
+        }
+        usleep(microseconds);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Settings left(file_);
+        ASSERT_GT(left.getInt("0"), 0);
+        for (int key = 1; key < kKeys; ++key) ASSERT_EQ(left.getInt(std::to_string(key)), left.getInt("0"));
+    }
+}
+
+TEST_F(SettingsFile, GarbageIsSetAsideWithOneWarning) {
+    for (const std::string garbage : {"", "\x01\xff not XML", "<other/>", R"(<settings><entry key="a" value="1"/>)",
+                                      R"(<settings><entry key="a" value="1"/><entry key="b" value="x"/></settings>)"}) {
+        writeAsset(name_, garbage);
+        Settings settings(file_);
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(file_))) << garbage;
+        EXPECT_EQ(readWholeFile(file_ + ".unreadable"), garbage);
+        EXPECT_EQ(settings.getInt("a", 5), 5);
+
+        settings.setInt("a", 2);
+        settings.flush();
+        EXPECT_EQ(Settings(file_).getInt("a"), 2);
+    }
+}
+
+TEST_F(SettingsFile, AnUnwritableFolderWarnsOnceAndLosesNothing) {
+    // A file in the folder's place stops root too.
+    writeAsset("config", "");
+    Settings settings(file_);
+    for (const char* key : {"a", "b"}) {
+        settings.setInt(key, 1);
+        settings.flush();
+    }
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(file_)));
+
+    std::filesystem::remove(folder() / "config");
+    settings.setInt("c", 1);
+    settings.flush();
+    EXPECT_EQ(Settings(file_).getInt("a"), 1);
+}
+
+}  // namespace
+}  // namespace engine
