@@ -1,23 +1,72 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/platform/application.h"
 #include "engine/render/image.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
 
 namespace engine {
 
+class BatchPainter;
 class Node;
+struct Viewport;
+
+struct WindowOptions {
+    std::string title{};
+    /// By default the largest window of the design's shape that sits comfortably on the desktop.
+    std::optional<Size> size{};
+    bool fullscreen = false;
+    SurfaceFormat format{};
+    /// The full path of a PNG; without one the window has the desktop's default icon.
+    std::string iconPath{};
+};
 
 /// A window, or its offscreen double, and the renderer that draws the scene into it.
 class Display final {
 public:
+    /// Both throw `std::runtime_error`, with the reason in one line, when the machine cannot do it.
+    static std::unique_ptr<Display> openWindow(const WindowOptions& options);
     /// Real OpenGL without a screen.
     static std::unique_ptr<Display> openOffscreen(Size size);
 
+    ~Display();
+
+    /// The window size to give the director. It never changes: a resized window scales the picture.
+    Size size() const { return size_; }
+    /// How many screen pixels a unit covers at present, when the design is fitted into the window.
+    float designMagnification() const;
+    /// The size of the window on the desktop, in the desktop's own measure.
+    Size sizeOnDesktop() const;
+    /// The point of the picture under a place on the window, given in shares of it from its top left.
+    Vec2 pointAt(Vec2 shares) const;
+
+    /// Hands a frame to the renderer, to be shown by `present`.
+    void draw(Node* scene);
+    /// Waits for the screen's refresh, where the driver can.
+    void present();
+    /// How many batches the last frame or snapshot took.
+    int batchCount() const;
+
     /// Draws the nodes as they lie in the window and reads the pixels back, one per window pixel.
     Image snapshot(const std::vector<Node*>& nodes, Color background);
+
+private:
+    Display(SDL_Window* window, Size size, bool synchronised);
+
+    Size sizeInPixels() const;
+    Viewport viewport() const;
+
+    Size size_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::unique_ptr<BatchPainter> painter_;
 };
 
 }  // namespace engine

@@ -31,6 +31,13 @@ public:
     /// Until the matching `popClip`, nothing is drawn outside this box of the window. Clips nest.
     virtual void pushClip(const Rect& box) = 0;
     virtual void popClip() = 0;
+
+    /// The box of the window outside which nothing shows at present.
+    virtual Rect visibleBox() const = 0;
+    /// How many pixels of the screen one window pixel covers.
+    virtual float pixelScale() const { return 1; }
+    /// Whether this is a single picture, which no later frame can improve on.
+    virtual bool isStill() const { return true; }
 };
 
 }  // namespace engine

@@ -5,19 +5,36 @@
 
 #include "engine/core/geometry.h"
 
+struct SDL_Renderer;
+
 namespace engine {
 
+class DeviceTexture;
 class Image;
 
-/// A picture that can be drawn. It needs no display until it is.
-class Texture final {
+/// A picture that can be drawn. It needs no display until it is, and may outlive display and director.
+class Texture {
 public:
     static std::shared_ptr<Texture> fromImage(const Image& image);
 
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
     /// In units, whatever resolution is drawn.
-    Size size() const;
+    Size size() const { return size_; }
     /// The file as it was asked for; empty for a texture made from an image.
-    const std::string& file() const;
+    const std::string& file() const { return file_; }
+
+    /// For the painter: the pixels to draw when one unit covers `magnification` pixels, or null for none.
+    virtual const DeviceTexture* onDevice(const std::shared_ptr<SDL_Renderer>& renderer, float magnification) = 0;
+
+protected:
+    Texture(Size size, std::string file) : size_(size), file_(std::move(file)) {}
+
+private:
+    Size size_;
+    std::string file_;
 };
 
 }  // namespace engine

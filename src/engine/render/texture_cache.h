@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
+class PictureDecoder;
 class Texture;
 
 /// One texture for each picture file.
@@ -14,6 +16,17 @@ public:
     std::shared_ptr<Texture> get(const std::string& file);
     /// Forgets the textures that nothing else holds.
     void purge();
+
+    /// For real play: from now on a picture is decoded in the background as soon as it is asked for, at the
+    /// resolution that suits this many screen pixels per unit. Otherwise it is decoded when it is drawn.
+    void decodeAhead(float magnification);
+
+private:
+    std::shared_ptr<Texture> open(const std::string& file) const;
+
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::shared_ptr<PictureDecoder> decoder_;
+    float magnification_ = 1;
 };
 
 }  // namespace engine

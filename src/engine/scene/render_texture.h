@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace engine {
 
+class ImageTexture;
 class Sprite;
 
 /// A picture that nodes can be drawn into. It shows through its child `sprite()`, centred on its position.
@@ -19,13 +21,13 @@ public:
     void capture(const std::vector<Node*>& nodes);
 
     Sprite* sprite() const { return sprite_; }
-    const Image& image() const { return image_; }
+    const Image& image() const;
 
     /// Writes a PNG to exactly this path. A failure is logged and leaves no half-written file.
     bool printSaveToFile(const std::string& path, bool keepAlpha = true) const;
 
 private:
-    Image image_;
+    std::shared_ptr<ImageTexture> texture_;
     Ref<Sprite> sprite_;
 };
 

@@ -1,0 +1,175 @@
+#include "engine/render/batch_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/premultiplied.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const Vec2 origin{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+    return {origin,
+            {std::max(std::min(a.right(), b.right()) - origin.x, 0.0f),
+             std::max(std::min(a.top(), b.top()) - origin.y, 0.0f)}};
+}
+
+bool reachesInto(const Quad& quad, const Rect& box) {
+    const auto& [a, b, c, d] = quad.corners;
+    return box.hasArea() && std::max({a.x, b.x, c.x, d.x}) > box.left() &&
+           std::min({a.x, b.x, c.x, d.x}) < box.right() && std::max({a.y, b.y, c.y, d.y}) > box.bottom() &&
+           std::min({a.y, b.y, c.y, d.y}) < box.top();
+}
+
+/// Along one axis: where one edge of a quad lands once it is pulled in to the pixels that exist.
+struct Edge {
+    float shareOfQuad;
+    float shareOfTexture;
+};
+
+std::array<Edge, 2> edgesWithin(float partStart, float partLength, float coverStart, float coverLength) {
+    const auto edgeAt = [=](float share) {
+        const float inside = std::clamp((share - coverStart) / coverLength, 0.0f, 1.0f);
+        return Edge{(coverStart + inside * coverLength - partStart) / partLength, inside};
+    };
+    return {edgeAt(partStart), edgeAt(partStart + partLength)};
+}
+
+int rounded(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+Viewport Viewport::letterboxed(Size windowSize, Size targetSize) {
+    const float scale = std::min(targetSize.width / windowSize.width, targetSize.height / windowSize.height);
+    const Vec2 corner = targetSize.center() - windowSize.center() * scale;
+    return {windowSize, scale, {std::round(corner.x), std::round(corner.y)}};
+}
+
+Vec2 Viewport::toWindow(Vec2 pixel) const {
+    const Vec2 fromTop = (pixel - corner) / scale;
+    return {fromTop.x, windowSize.height - fromTop.y};
+}
+
+void BatchPainter::begin(const Viewport& viewport, Color background, Purpose purpose) {
+    viewport_ = viewport;
+    purpose_ = purpose;
+    batchCount_ = 0;
+    const Color fill = premultiplied(background);
+    SDL_SetRenderDrawColor(renderer_.get(), fill.red, fill.green, fill.blue, fill.alpha);
+    SDL_RenderClear(renderer_.get());
+    clips_ = {Rect{{}, viewport.windowSize}};
+    applyClip();
+}
+
+void BatchPainter::end() {
+    flush();
+}
+
+void BatchPainter::draw(Texture* texture, const Quad& quad, Blend blend) {
+    if (quad.tint.alpha == 0 || quad.part.size.width == 0 || quad.part.size.height == 0) return;
+    if (!reachesInto(quad, clips_.back()) || (texture && texture->size().width == 0)) return;
+    if (texture != texture_) flush();
+    texture_ = texture;
+
+    Color& tint = quads_.emplace_back(quad).tint;
+    tint = premultiplied(tint);
+    // Light that covers nothing adds up, so both blends can share a batch.
+    if (blend == Blend::Additive) tint.alpha = 0;
+}
+
+void BatchPainter::pushClip(const Rect& box) {
+    flush();
+    clips_.push_back(overlap(box, clips_.back()));
+    applyClip();
+}
+
+void BatchPainter::popClip() {
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void BatchPainter::applyClip() {
+    const Rect& box = clips_.back();
+    const Vec2 from = viewport_.toTarget({box.left(), box.top()});
+    const Vec2 to = viewport_.toTarget({box.right(), box.bottom()});
+    const SDL_Rect pixels{rounded(from.x), rounded(from.y), rounded(to.x) - rounded(from.x),
+                          rounded(to.y) - rounded(from.y)};
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+}
+
+void BatchPainter::flush() {
+    if (quads_.empty()) return;
+    const DeviceTexture* device = texture_ ? texture_->onDevice(renderer_, greatestMagnification()) : nullptr;
+    if (!texture_ || (device && device->handle())) {
+        vertices_.clear();
+        for (const Quad& quad : quads_) addVertices(quad, device ? device->cover : kWhole);
+        submit(device);
+    }
+    quads_.clear();
+}
+
+float BatchPainter::greatestMagnification() const {
+    const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
+    const Size size = texture_->size();
+    float greatest = 0;
+    for (const Quad& quad : quads_) {
+        const Vec2 across = (quad.corners[1] - quad.corners[0]) / (quad.part.size.width * size.width);
+        const Vec2 up = (quad.corners[3] - quad.corners[0]) / (quad.part.size.height * size.height);
+        greatest = std::max({greatest, squared(across), squared(up)});
+    }
+    return std::sqrt(greatest) * viewport_.scale;
+}
+
+void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
+    const auto [left, right] = edgesWithin(quad.part.left(), quad.part.size.width, cover.left(), cover.size.width);
+    const auto [bottom, top] =
+        edgesWithin(quad.part.bottom(), quad.part.size.height, cover.bottom(), cover.size.height);
+    const SDL_Color tint{quad.tint.red, quad.tint.green, quad.tint.blue, quad.tint.alpha};
+    const auto add = [&](Edge x, Edge y) {
+        const Vec2 low = mix(quad.corners[0], quad.corners[1], x.shareOfQuad);
+        const Vec2 high = mix(quad.corners[3], quad.corners[2], x.shareOfQuad);
+        const Vec2 pixel = viewport_.toTarget(mix(low, high, y.shareOfQuad));
+        vertices_.push_back({{pixel.x, pixel.y}, tint, {x.shareOfTexture, 1 - y.shareOfTexture}});
+    };
+    add(left, bottom);
+    add(right, bottom);
+    add(right, top);
+    add(left, top);
+}
+
+void BatchPainter::submit(const DeviceTexture* device) {
+    constexpr std::array kTwoTriangles{0, 1, 2, 0, 2, 3};
+    const std::size_t indexCount = quads_.size() * kTwoTriangles.size();
+    while (indices_.size() < indexCount) {
+        const int firstVertex = static_cast<int>(indices_.size() / kTwoTriangles.size() * 4);
+        for (const int corner : kTwoTriangles) indices_.push_back(firstVertex + corner);
+    }
+
+    // Without a GPU, a background is drawn much faster when it need not be blended.
+    const bool opaque = (!device || device->opaque) &&
+                        std::ranges::all_of(quads_, [](const Quad& quad) { return quad.tint.alpha == 255; });
+    const SDL_BlendMode blending = opaque ? SDL_BLENDMODE_NONE : premultipliedBlending();
+    if (device) {
+        SDL_SetTextureBlendMode(device->handle(), blending);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blending);
+    }
+    SDL_RenderGeometry(renderer_.get(), device ? device->handle() : nullptr, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indexCount));
+    ++batchCount_;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "engine/render/device_texture.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+
+/// Where the window's picture lies on a renderer's target.
+struct Viewport {
+    Size windowSize;
+    /// Target pixels per window pixel.
+    float scale = 1;
+    /// The picture's top-left corner, in target pixels from the top left.
+    Vec2 corner{};
+
+    /// As large as fits, in the middle.
+    static Viewport letterboxed(Size windowSize, Size targetSize);
+
+    Vec2 toTarget(Vec2 point) const { return corner + Vec2{point.x, windowSize.height - point.y} * scale; }
+    Vec2 toWindow(Vec2 pixel) const;
+};
+
+/// The painter that draws for real. It gathers quads until the texture or the clip changes.
+class BatchPainter final : public Painter {
+public:
+    enum class Purpose { Frame, Still };
+
+    explicit BatchPainter(RendererHandle renderer) : renderer_(std::move(renderer)) {}
+
+    void begin(const Viewport& viewport, Color background, Purpose purpose);
+    void end();
+    /// Since `begin`.
+    int batchCount() const { return batchCount_; }
+
+    void draw(Texture* texture, const Quad& quad, Blend blend) override;
+    void pushClip(const Rect& box) override;
+    void popClip() override;
+    Rect visibleBox() const override { return clips_.back(); }
+    float pixelScale() const override { return viewport_.scale; }
+    bool isStill() const override { return purpose_ == Purpose::Still; }
+
+private:
+    void applyClip();
+    void flush();
+    float greatestMagnification() const;
+    void addVertices(const Quad& quad, const Rect& cover);
+    void submit(const DeviceTexture* device);
+
+    RendererHandle renderer_;
+    Viewport viewport_;
+    Purpose purpose_ = Purpose::Frame;
+    std::vector<Rect> clips_;
+    int batchCount_ = 0;
+
+    Texture* texture_ = nullptr;
+    /// Their tints are premultiplied.
+    std::vector<Quad> quads_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

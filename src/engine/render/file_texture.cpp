@@ -1,0 +1,99 @@
+#include "engine/render/file_texture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/render/picture_decoder.h"
+
+namespace engine {
+namespace {
+
+// The magnifications above which each resolution is the best: enlarging blurs, and shrinking to less than
+// half skips pixels.
+constexpr float kDoubleAbove = 1.12f;
+constexpr float kSingleAbove = 0.48f;
+constexpr float kHalfAbove = 0.24f;
+
+/// A picture that only passes through a size, as when it pops in, is not worth loading for that size.
+constexpr int kMissesBeforeLoading = 15;
+
+}  // namespace
+
+FileTexture::FileTexture(std::string file, std::string path, Size size)
+    : Texture(size, std::move(file)), path_(std::move(path)) {}
+
+void FileTexture::decodeAhead(const std::shared_ptr<PictureDecoder>& decoder, float magnification) {
+    decoder_ = decoder;
+    if (!path_.empty()) request(resolutionFor(magnification));
+}
+
+const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float magnification) {
+    if (path_.empty()) return nullptr;
+    const Resolution wanted = resolutionFor(magnification);
+    if (decoder_.expired()) return load(wanted, renderer);
+
+    const Resolution shown = nearestAtHand(wanted).value_or(kSingle);
+    if (shown != wanted && ++versions_[wanted].timesMissed >= kMissesBeforeLoading) request(wanted);
+    return load(shown, renderer);
+}
+
+FileTexture::Resolution FileTexture::resolutionFor(float magnification) {
+    if (magnification > kDoubleAbove) {
+        std::error_code ignored;
+        if (!hasDouble_) hasDouble_ = std::filesystem::exists(doublePath(), ignored);
+        if (*hasDouble_) return kDouble;
+    }
+    if (magnification > kSingleAbove) return kSingle;
+    return magnification > kHalfAbove ? kHalf : kQuarter;
+}
+
+std::string FileTexture::doublePath() const {
+    const std::filesystem::path path = path_;
+    return path.parent_path() / (path.stem().string() + "@2x" + path.extension().string());
+}
+
+std::shared_ptr<DecodeJob> FileTexture::newJob(Resolution resolution) const {
+    if (resolution == kDouble) return std::make_shared<DecodeJob>(doublePath(), 0);
+    return std::make_shared<DecodeJob>(path_, resolution - kSingle);
+}
+
+void FileTexture::request(Resolution resolution) {
+    Version& version = versions_[resolution];
+    if (version.job || version.device) return;
+    version.job = newJob(resolution);
+    decoder_.lock()->add(version.job);
+}
+
+// Finer ones come first, since they look better than coarser ones.
+std::optional<FileTexture::Resolution> FileTexture::nearestAtHand(Resolution wanted) const {
+    const auto isAtHand = [this](int resolution) {
+        const Version& version = versions_[resolution];
+        return version.device || (version.job && version.job->isDone());
+    };
+    for (int finer = wanted; finer >= kDouble; --finer) {
+        if (isAtHand(finer)) return Resolution(finer);
+    }
+    if (wanted == kDouble && isAtHand(kSingle)) return kSingle;
+    return std::nullopt;
+}
+
+const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHandle& renderer) {
+    auto& [pendingJob, device, timesMissed] = versions_[resolution];
+    if (device && device->belongsTo(renderer)) return &*device;
+
+    const auto job = pendingJob ? std::move(pendingJob) : newJob(resolution);
+    const auto& picture = job->finish();
+    if (!picture) {
+        logWarning("malformed picture: %s", (resolution == kDouble ? doublePath() : path_).c_str());
+        path_.clear();
+        return nullptr;
+    }
+    device.emplace(renderer, picture->pixels.width(), picture->pixels.height());
+    device->writeRows(0, picture->pixels.height(), picture->pixels.pixels().data());
+    device->cover = picture->cover;
+    device->opaque = picture->opaque;
+    return &*device;
+}
+
+}  // namespace engine

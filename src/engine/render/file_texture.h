@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/device_texture.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class DecodeJob;
+class PictureDecoder;
+
+/// The texture of a picture file. It loads the resolutions that it is shown at, and keeps their pixels nowhere
+/// but in the renderer.
+class FileTexture final : public Texture {
+public:
+    /// With an empty path it draws nothing.
+    FileTexture(std::string file, std::string path, Size size);
+
+    /// Starts on the resolution for this magnification. From now on, frames do not wait for a better
+    /// resolution while there is any to show.
+    void decodeAhead(const std::shared_ptr<PictureDecoder>& decoder, float magnification);
+
+    const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;
+
+private:
+    enum Resolution { kDouble, kSingle, kHalf, kQuarter, kResolutionCount };
+
+    struct Version {
+        std::shared_ptr<DecodeJob> job;
+        std::optional<DeviceTexture> device;
+        int timesMissed = 0;
+    };
+
+    Resolution resolutionFor(float magnification);
+    std::string doublePath() const;
+    std::shared_ptr<DecodeJob> newJob(Resolution resolution) const;
+    void request(Resolution resolution);
+    std::optional<Resolution> nearestAtHand(Resolution wanted) const;
+    const DeviceTexture* load(Resolution resolution, const RendererHandle& renderer);
+
+    std::string path_;
+    std::optional<bool> hasDouble_;
+    std::weak_ptr<PictureDecoder> decoder_;
+    std::array<Version, kResolutionCount> versions_;
+};
+
+}  // namespace engine

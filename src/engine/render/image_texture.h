@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/device_texture.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A texture made from pixels in memory, which can be changed.
+class ImageTexture final : public Texture {
+public:
+    explicit ImageTexture(Image image);
+
+    const Image& image() const { return image_; }
+    /// Takes over the pixels of an image of the same size, and says no to any other. Only the rows that differ
+    /// are sent to the renderer again, which keeps painting with a brush cheap.
+    bool refresh(const Image& image);
+
+    const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;
+
+private:
+    void uploadStaleRows();
+
+    Image image_;
+    std::optional<DeviceTexture> device_;
+    int staleBegin_ = 0;
+    int staleEnd_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/picture_decoder.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWorkerCount = 2;
+
+}  // namespace
+
+const std::optional<PreparedPicture>& DecodeJob::finish() {
+    std::call_once(once_, [this] {
+        picture_ = PreparedPicture::read(path_, halvings_);
+        done_ = true;
+    });
+    return picture_;
+}
+
+PictureDecoder::PictureDecoder() {
+    for (int i = 0; i < kWorkerCount; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+void PictureDecoder::add(std::weak_ptr<DecodeJob> job) {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+}
+
+void PictureDecoder::work(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+        const auto next = jobs_.front();
+        jobs_.pop_front();
+        lock.unlock();
+        if (const auto job = next.lock()) job->finish();
+        lock.lock();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/render/prepared_picture.h"
+
+namespace engine {
+
+/// One picture file to be prepared, by whichever thread gets to it first.
+class DecodeJob final {
+public:
+    DecodeJob(std::string path, int halvings) : path_(std::move(path)), halvings_(halvings) {}
+
+    bool isDone() const { return done_; }
+    /// Does the work, or waits for the thread that is doing it. Gives nothing for a malformed file.
+    const std::optional<PreparedPicture>& finish();
+
+private:
+    std::string path_;
+    int halvings_;
+    std::once_flag once_;
+    std::atomic<bool> done_ = false;
+    std::optional<PreparedPicture> picture_;
+};
+
+/// Threads that prepare pictures before they are first shown.
+class PictureDecoder final {
+public:
+    PictureDecoder();
+
+    /// A job that nobody holds any more by its turn is dropped.
+    void add(std::weak_ptr<DecodeJob> job);
+
+private:
+    void work(std::stop_token stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::weak_ptr<DecodeJob>> jobs_;
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace engine

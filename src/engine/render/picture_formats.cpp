@@ -1,0 +1,125 @@
+#include "engine/render/picture_formats.h"
+
+#include <SDL_image.h>
+#include <png.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
+constexpr auto kJpegStart = "\xff\xd8"sv;
+
+long bigEndian(std::string_view bytes) {
+    long value = 0;
+    for (const unsigned char byte : bytes) value = value << 8 | byte;
+    return value;
+}
+
+bool fits(long width, long height, int largestSide) {
+    return width > 0 && height > 0 && width <= largestSide && height <= largestSide;
+}
+
+/// The state of libpng while it reads or writes one picture.
+struct Png : png_image {
+    Png() : png_image{} { version = PNG_IMAGE_VERSION; }
+    ~Png() { png_image_free(this); }
+};
+
+std::optional<Image> finishReading(Png& png, int largestSide) {
+    if (!fits(png.width, png.height, largestSide)) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr)) return std::nullopt;
+    return image;
+}
+
+bool isFrameHeader(long marker) {
+    constexpr long kHuffmanTable = 0xc4, kExtension = 0xc8, kArithmeticTable = 0xcc;
+    return (marker & 0xf0) == 0xc0 && marker != kHuffmanTable && marker != kExtension &&
+           marker != kArithmeticTable;
+}
+
+// Walks the segments (0xff, a marker, two bytes of length) up to the one that holds the size.
+bool jpegFits(std::string_view bytes, int largestSide) {
+    constexpr std::size_t kHeightAt = 5, kWidthAt = 7, kHeaderLength = 9;
+    std::size_t at = kJpegStart.size();
+    while (at + kHeaderLength <= bytes.size() && bytes[at] == '\xff') {
+        const std::string_view segment = bytes.substr(at);
+        if (isFrameHeader(bigEndian(segment.substr(1, 1)))) {
+            return fits(bigEndian(segment.substr(kWidthAt, 2)), bigEndian(segment.substr(kHeightAt, 2)),
+                        largestSide);
+        }
+        const bool isPadding = segment[1] == '\xff';
+        at += isPadding ? 1 : 2 + static_cast<std::size_t>(bigEndian(segment.substr(2, 2)));
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Size> readPngSize(const std::string& path) {
+    std::string start(kPngStart.size() + 8, '\0');
+    std::string end(kPngEnd.size(), '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(start.data(), std::ssize(start));
+    file.seekg(-std::ssize(end), std::ios::end).read(end.data(), std::ssize(end));
+    if (!file || !start.starts_with(kPngStart) || end != kPngEnd) return std::nullopt;
+
+    const long width = bigEndian(start.substr(kPngStart.size(), 4));
+    const long height = bigEndian(start.substr(kPngStart.size() + 4, 4));
+    if (!fits(width, height, kLargestPictureSide)) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::optional<Image> readPng(const std::string& path) {
+    Png png;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    return finishReading(png, kLargestPictureSide);
+}
+
+bool writePng(const Image& image, const std::string& path, bool keepAlpha) {
+    if (image.isEmpty()) return false;
+    Png png;
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
+    png.format = keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    if (keepAlpha) return png_image_write_to_file(&png, path.c_str(), 0, image.pixels().data(), 0, nullptr);
+
+    std::vector<std::uint8_t> channels;
+    channels.reserve(image.pixels().size() * 3);
+    for (const Color pixel : image.pixels()) {
+        channels.insert(channels.end(), {pixel.red, pixel.green, pixel.blue});
+    }
+    return png_image_write_to_file(&png, path.c_str(), 0, channels.data(), 0, nullptr);
+}
+
+std::optional<Image> decodePng(std::string_view bytes, int largestSide) {
+    Png png;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    return finishReading(png, largestSide);
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes, int largestSide) {
+    if (!bytes.starts_with(kJpegStart) || !jpegFits(bytes, largestSide)) return std::nullopt;
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, "JPG"), SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+
+    Image image(decoded->w, decoded->h);
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(), decoded->w * int{sizeof(Color)}) != 0) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// A picture file made ready for the renderer: premultiplied, and without its empty margins, which would cost
+/// memory and drawing time (layers that share a frame are mostly margin).
+struct PreparedPicture {
+    Image pixels;
+    /// The part of the whole picture that the pixels cover, in shares from its bottom left.
+    Rect cover;
+    bool opaque = false;
+
+    /// Reads a PNG and halves its resolution so many times. Any thread may call it.
+    static std::optional<PreparedPicture> read(const std::string& path, int halvings);
+};
+
+}  // namespace engine

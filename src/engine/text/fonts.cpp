@@ -1,0 +1,72 @@
+#include "engine/text/fonts.h"
+
+#include <pango/pangocairo.h>
+
+#include <future>
+
+namespace engine {
+namespace {
+
+std::string language = "en";
+
+// The same Han character is written differently in each of these.
+const char* eastAsianFamily() {
+    if (language.starts_with("ja")) return "Noto Sans CJK JP";
+    if (language.starts_with("ko")) return "Noto Sans CJK KR";
+    return "Noto Sans CJK SC";
+}
+
+PangoFontMap* loadFontMap() {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    // Asking for the families makes it read them now.
+    int familyCount = 0;
+    pango_font_map_list_families(map, nullptr, &familyCount);
+    return map;
+}
+
+/// Loaded once for the whole process.
+const std::shared_future<PangoFontMap*>& fontMap() {
+    static const std::shared_future<PangoFontMap*> map = std::async(std::launch::async, loadFontMap);
+    // Never destroyed, as its fonts may be in use until the very end.
+    static const auto* const lasting = new std::shared_future(map);
+    return *lasting;
+}
+
+PangoContext* newContext() {
+    PangoContext* context = pango_font_map_create_context(fontMap().get());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, false);
+    pango_context_set_language(context, pango_language_from_string(language.c_str()));
+    return context;
+}
+
+}  // namespace
+
+void warmUpFonts() {
+    fontMap();
+}
+
+void setTextLanguage(const std::string& tag) {
+    language = tag;
+}
+
+PangoLayout* newPangoLayout(const std::string& family) {
+    PangoContext* context = newContext();
+    PangoLayout* layout = pango_layout_new(context);
+    g_object_unref(context);
+
+    const std::string families = family + ",Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai," + eastAsianFamily();
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, families.c_str());
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    return layout;
+}
+
+}  // namespace engine
