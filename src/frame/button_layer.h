@@ -52,9 +52,10 @@ private:
     void buildMainMenu();
     void buildNextMenu();
     void closeFan();
+    void restoreItemScales();
     void showSoundSwitch();
     engine::Vec2 fanStep() const;
-    engine::Vec2 moreGamesPlace(int rowBelowMap) const;
+    engine::Vec2 moreGamesPlace(int mapRow) const;
     void slideAside(float distance);
 
     engine::MenuItem* setOnItem_ = nullptr;
@@ -71,6 +72,7 @@ private:
     engine::Node* moreGamesBtn_ = nullptr;
     engine::Node* mainMenu_ = nullptr;
     engine::Node* nextMenu_ = nullptr;
+    float buttonScale_ = 1;
     engine::Vec2 mainMenuHome_;
     engine::TouchListener listener_;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/core/geometry.h"
 
+namespace engine {
+class Node;
+}
+
 namespace frame {
 
 /// Every layout, picture and distance is drawn for a window of this size.
@@ -18,5 +22,8 @@ float windowHeightInDesign();
 
 /// In window pixels.
 engine::Vec2 windowCenter();
+
+/// Puts a centre-anchored node in the middle of the window and stretches it to so many times the window.
+void coverWindow(engine::Node& node, float times = 1);
 
 }  // namespace frame

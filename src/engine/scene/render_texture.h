@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "engine/render/image.h"
-#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 
 class ImageTexture;
-class Sprite;
-
 /// A picture that nodes can be drawn into. It shows through its child `sprite()`, centred on its position.
 class RenderTexture final : public Node {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/singleton.h"
 #include "engine/scene/sprite.h"
 
@@ -18,10 +20,11 @@ public:
 
     /// The squash of a tapped button, in place of its other actions, ending at this scale.
     void playToFlatToInit(engine::Node* node, float scaleX, float scaleY);
-    /// The same around the node's own scale. A squash that is still running does not count as that scale.
+    /// The same around the node's own scale. During a squash or a pop-in, that is the scale it ends at.
     void playToFlatToInit(engine::Node* node);
 
-    /// A tool flies in from the nearer side, with a sound, and rocks.
+    /// A tool flies in from the nearer side, with a sound, and rocks. One whose last flight has not arrived
+    /// keeps the place that it was bound for.
     void addToolEffect(engine::Node* tool);
     void removeToolEffect(engine::Node* tool);
     /// Rocks for ever.
@@ -48,6 +51,18 @@ public:
     engine::Sprite* getNewSprite(const engine::Sprite* sprite);
     /// The position that would put `node` where `target` is.
     engine::Vec2 getNodeVec2(const engine::Node* node, const engine::Node* target);
+
+private:
+    /// Where an animation that is under way will leave a node: a position, or the two scales.
+    struct Rest {
+        engine::Weak<engine::Node> node;
+        engine::Vec2 value;
+    };
+
+    void runToScale(engine::Node* node, engine::Action action, engine::Vec2 scale);
+
+    std::vector<Rest> toolPlaces_;
+    std::vector<Rest> scales_;
 };
 
 /// Short for `EffectManager::getInstance()`.

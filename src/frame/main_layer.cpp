@@ -1,0 +1,30 @@
+#include "frame/main_layer.h"
+
+#include "frame/base_view.h"
+
+using namespace engine;
+
+namespace frame {
+
+MainLayer::MainLayer() : keys_(*this, [this](Key key) { onKeyReleased(key); }) {}
+
+void MainLayer::addUINode(Node* view) {
+    if (!view) return;
+    addChild(view);
+    setUINode(view);
+}
+
+void MainLayer::clear() {
+    setUINode(nullptr);
+    removeAllChildren();
+}
+
+void MainLayer::tellScreen(const std::string& event) const {
+    if (auto* screen = dynamic_cast<BaseView*>(getUINode())) screen->callback(event);
+}
+
+void MainLayer::onKeyReleased(Key key) {
+    if (key != Key::Back || director().runningScene()->child("tuichu_view")) return;
+}
+
+}  // namespace frame
