@@ -8,7 +8,9 @@
 #include "frame/bridge/sdk_manager.h"
 #include "frame/game_main.h"
 #include "frame/local_manager.h"
+#include "frame/main_layer.h"
 #include "frame/screen_manager.h"
+#include "screens/consent/consent_view.h"
 
 using namespace engine;
 
@@ -23,6 +25,8 @@ bool GameApp::launch() {
     if (director().settings().getBool(kConsentKey)) {
         SDKManager::getInstance()->showSplash();
         ScreenManager::getInstance()->changeScene(CURRENTSCENE::Logo, false);
+    } else {
+        MainLayer::getInstance()->addUINode(create<screens::YinSiView>());
     }
     return true;
 }

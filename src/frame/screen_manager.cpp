@@ -14,6 +14,7 @@
 #include "frame/sound_manager.h"
 #include "frame/ui_layer.h"
 #include "kit/hints/head_manager.h"
+#include "screens/rating/rating_manager.h"
 #include "screens/trophies/trophy_manager.h"
 
 using namespace engine;
@@ -89,6 +90,7 @@ void ScreenManager::announceScreen() const {
         data->setFirstHome(true);
     } else if (type_ == CURRENTSCENE::Map) {
         sdk->showBanner();
+        screens::PingFenManager::getInstance()->check_add_pingfen();
     } else if (type_ >= CURRENTSCENE::AdsOnly && type_ <= CURRENTSCENE::Level6) {
         sdk->showBanner();
         if (type_ != CURRENTSCENE::Level6) sdk->showInterstial();

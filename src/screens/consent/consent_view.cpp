@@ -5,6 +5,7 @@
 #include "engine/files/settings.h"
 #include "frame/bridge/sdk_manager.h"
 #include "frame/button_layer.h"
+#include "frame/local_manager.h"
 #include "frame/screen_manager.h"
 #include "frame/sound_manager.h"
 
@@ -14,7 +15,6 @@ using namespace frame;
 namespace screens {
 namespace {
 
-constexpr const char* kAgreedKey = "yinsi_agree";
 constexpr const char* kCard = "di";
 
 void showLogo() {
@@ -23,10 +23,6 @@ void showLogo() {
 }
 
 }  // namespace
-
-bool YinSiView::hasAgreed() {
-    return director().settings().getBool(kAgreedKey);
-}
 
 void YinSiView::onRun() {
     addGrayLayer();
@@ -53,7 +49,7 @@ bool YinSiView::onTouchBegan(const Touch& touch) {
 
 void YinSiView::agree() {
     ready_ = false;
-    director().settings().setBool(kAgreedKey, true);
+    director().settings().setBool(kConsentKey, true);
     sounds().playEffect("yinsizhengce_res/tanjinkuang.mp3");
     child("grayLayer")->run(fadeTo(0.5_s, 0));
     ui(kCard)->run(sequence(easeBackIn(scaleTo(0.5_s, 0)),

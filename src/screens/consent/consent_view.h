@@ -7,9 +7,6 @@ namespace screens {
 /// The privacy consent, which a run opens with until a parent has agreed.
 class YinSiView final : public frame::BaseView {
 public:
-    /// Whether a parent has agreed, in this run or an earlier one.
-    static bool hasAgreed();
-
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
