@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "frame/language_manager.h"
+#include "frame/screen_manager.h"
+#include "puppet/recording_audio.h"
+#include "puppet/recording_host.h"
+#include "puppet/temporary_folder.h"
+
+namespace puppet {
+
+struct Options {
+    /// Skips the consent and opens this screen without the cover.
+    std::optional<frame::CURRENTSCENE> scene{};
+    engine::Size size = frame::kDesignSize;
+    /// The host's answer; a language that is stored in the home folder comes first.
+    frame::LANGUAGE_TYPE language = frame::LANGUAGE_TYPE::English;
+    unsigned seed = 1;
+    /// Stands in for the user's home folder; by default a fresh temporary one.
+    std::filesystem::path home{};
+    std::string server = engine::DirectorConfig{}.serverAddress;
+    std::optional<engine::Rect> safeArea{};
+    /// The host's answers from the very start. A method without one is missing.
+    std::map<std::string, std::optional<std::string>> answers{};
+};
+
+/// The real game, launched without a display and with a clock that moves only when told. One exists at a
+/// time.
+class Puppet final {
+public:
+    explicit Puppet(const Options& options = {});
+
+    void step(long count = 1);
+    void pass(engine::Seconds time);
+
+    // Each of these runs one step.
+    void fingerDown(int finger, engine::Vec2 point);
+    void fingerMove(int finger, engine::Vec2 point);
+    void fingerUp(int finger, engine::Vec2 point);
+    void back();
+
+    engine::Node& root() const { return *director_->runningScene(); }
+    /// Draws the frame.
+    engine::Image picture();
+    bool saveScreenshot(const std::string& path);
+
+    const std::filesystem::path& home() const { return home_; }
+    RecordingHost& host() { return host_; }
+    RecordingAudio& audio() { return audio_; }
+    std::vector<std::string> takeWarnings() { return std::exchange(warnings_, {}); }
+
+private:
+    std::optional<TemporaryFolder> temporaryHome_;
+    std::filesystem::path home_;
+    std::vector<std::string> warnings_;
+    engine::LogCapture capture_;
+    RecordingHost host_;
+    RecordingAudio audio_;
+    std::optional<engine::Director> director_;
+};
+
+}  // namespace puppet
