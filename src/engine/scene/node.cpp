@@ -9,7 +9,12 @@ struct Node::RunningAction {
     Action body;
     int tag;
     ActionRun run;
+    bool started = false;
     long steps = 0;
+
+    void startOnce() {
+        if (!std::exchange(started, true)) body->start(run);
+    }
 };
 
 Node::Node() = default;
@@ -36,13 +41,21 @@ Transform Node::transformToWindow() const {
     return parent_ ? parent_->transformToWindow() * transformToParent() : transformToParent();
 }
 
-Vec2 Node::toParentSpace(Vec2 windowPoint) const { return parent_ ? parent_->toLocal(windowPoint) : windowPoint; }
+Vec2 Node::toParentSpace(Vec2 windowPoint) const {
+    return parent_ ? parent_->toLocal(windowPoint) : windowPoint;
+}
 
-Vec2 Node::positionInWindow() const { return parent_ ? parent_->toWindow(position_) : position_; }
+Vec2 Node::positionInWindow() const {
+    return parent_ ? parent_->toWindow(position_) : position_;
+}
 
-bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, 255); }
+void Node::setOpacity(int opacity) {
+    opacity_ = std::clamp(opacity, 0, 255);
+}
 
 void Node::setZ(int z) {
     z_ = z;
@@ -52,7 +65,9 @@ void Node::setZ(int z) {
     parent_->insertInOrder(self);
 }
 
-std::vector<Node*> Node::children() const { return {children_.begin(), children_.end()}; }
+std::vector<Node*> Node::children() const {
+    return {children_.begin(), children_.end()};
+}
 
 Node* Node::firstChildNamed(std::string_view name) const {
     for (Node* child : children_) {
@@ -87,7 +102,9 @@ void Node::insertInOrder(Ref<Node> child) {
     children_.insert(place, std::move(child));
 }
 
-void Node::addChild(Node* child) { addChild(child, child->z_); }
+void Node::addChild(Node* child) {
+    addChild(child, child->z_);
+}
 
 void Node::addChild(Node* child, int z) {
     static std::uint64_t arrivals = 0;
@@ -172,6 +189,10 @@ void Node::stepSubtree() {
     std::vector<std::shared_ptr<RunningAction>> actions;
     std::vector<Node*> updating;
     collectWork(actions, updating);
+    // Actions that were given together read their start values before any of them has moved.
+    for (const auto& action : actions) {
+        if (action->run.node.isTicking()) action->startOnce();
+    }
     for (const auto& action : actions) {
         if (!action->run.cancelled) action->run.node.advance(*action);
     }
@@ -188,8 +209,8 @@ void Node::collectWork(std::vector<std::shared_ptr<RunningAction>>& actions, std
 
 void Node::advance(RunningAction& action) {
     if (!isTicking()) return;
-    if (action.steps++ == 0) action.body->start(action.run);
-    const Seconds elapsed = static_cast<Seconds>(action.steps) * kStep;
+    action.startOnce();
+    const Seconds elapsed = static_cast<Seconds>(++action.steps) * kStep;
     if (!action.body->isOverAt(elapsed)) {
         action.body->update(action.run, elapsed);
         return;
