@@ -1,0 +1,51 @@
+#include "screens/menu_fixture.h"
+#include "screens/rating/rating_prompt.h"
+
+using namespace engine;
+using namespace screens;
+using namespace testing;
+
+namespace {
+
+class Rating : public support::MenuFixture {
+protected:
+    /// Visits the map until the prompt opens; 0 if it does not.
+    int visitsUntilPrompt() {
+        for (int visits = 1; visits <= 4; ++visits) {
+            revisitMap();
+            if (view<PingFenView>()) return visits;
+        }
+        return 0;
+    }
+};
+
+TEST_F(Rating, ComesOnEveryThirdVisitUntilThePlayerRates) {
+    launch({.scene = Scene::Home});
+    for (const char* refusal : {"quxiao", "close"}) {
+        ASSERT_EQ(visitsUntilPrompt(), 3);
+        tap(refusal);
+        pass(0.6_s);
+        EXPECT_FALSE(view<PingFenView>());
+    }
+    EXPECT_THAT(host().takeMethods(), Not(Contains("onCommon")));
+
+    ASSERT_EQ(visitsUntilPrompt(), 3);
+    tap("queren");
+    tap("queren");
+    EXPECT_THAT(host().takeMethods(), Contains("onCommon").Times(1));
+    EXPECT_EQ(visitsUntilPrompt(), 0);
+
+    launch({.scene = Scene::Home});
+    EXPECT_EQ(visitsUntilPrompt(), 0);
+}
+
+TEST_F(Rating, KeepsTapsFromTheMapBeneath) {
+    launch({.scene = Scene::Home});
+    ASSERT_EQ(visitsUntilPrompt(), 3);
+    tap("step", 3);
+    pass(2_s);
+    EXPECT_EQ(sceneId(), Scene::Map);
+    EXPECT_TRUE(view<PingFenView>());
+}
+
+}  // namespace
