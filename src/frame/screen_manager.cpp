@@ -4,6 +4,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "frame/bridge/sdk_manager.h"
 #include "frame/button_layer.h"
 #include "frame/data_manager.h"
@@ -66,6 +67,7 @@ void ScreenManager::switchBehindCover() {
 }
 
 void ScreenManager::loadingCallBack() {
+    logDebug("Building screen %d", static_cast<int>(type_));
     startMusic();
     ButtonLayer::getInstance()->changeScene();
     ButtonLayer::getInstance()->nextItem()->setColor(kWhite);

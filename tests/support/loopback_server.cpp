@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <mutex>
@@ -45,6 +46,9 @@ struct LoopbackServer::State {
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    // A proxy in the environment could not reach this server.
+    setenv("no_proxy", kLoopback, 1);
+
     httplib::Server& server = state_->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server.set_keep_alive_max_count(1);
@@ -79,7 +83,9 @@ void LoopbackServer::answer(const std::string& target, std::string body, int sta
 }
 
 void LoopbackServer::redirect(const std::string& target, std::string location) {
-    state_->set(target, [location = std::move(location)](httplib::Response& response) { response.set_redirect(location); });
+    state_->set(target, [location = std::move(location)](httplib::Response& response) {
+        response.set_redirect(location);
+    });
 }
 
 void LoopbackServer::hang(const std::string& target) {

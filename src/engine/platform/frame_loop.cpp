@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/director.h"
 #include "engine/core/seconds.h"
 #include "engine/input/input.h"
@@ -113,7 +114,9 @@ void FrameLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: director_.textures().decodeAhead(display_.designMagnification()); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            director_.textures().decodeAhead(display_.designMagnification());
+            break;
     }
 }
 
@@ -125,8 +128,9 @@ void FrameLoop::handleFinger(const SDL_TouchFingerEvent& event) {
         return;
     }
     const Vec2 point = display_.pointAt({event.x, event.y});
-    const auto contact = std::ranges::find_if(
-        contacts_, [&](const Contact& known) { return known.device == event.touchId && known.id == event.fingerId; });
+    const auto contact = std::ranges::find_if(contacts_, [&](const Contact& known) {
+        return known.device == event.touchId && known.id == event.fingerId;
+    });
 
     if (contact == contacts_.end()) {
         if (event.type != SDL_FINGERDOWN) return;
@@ -150,6 +154,7 @@ Vec2 FrameLoop::mousePoint(int x, int y) const {
 void FrameLoop::setInBackground(bool inBackground) {
     if (inBackground == inBackground_) return;
     inBackground_ = inBackground;
+    director_.audio().setSuspended(inBackground);
     if (inBackground) {
         cancelTouches();
         application_.enterBackground();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/platform/host.h"
+
+namespace host {
+
+/// The desktop's answers to the game's calls. It lacks the methods for ads, so there are none.
+class DesktopHost final : public engine::Host {
+public:
+    /// Without a store page the rating buttons open nothing.
+    explicit DesktopHost(std::string storeUrl) : storeUrl_(std::move(storeUrl)) {}
+
+    std::optional<std::string> invoke(std::string_view method, std::string_view signature,
+                                      std::string_view argument) override;
+
+private:
+    /// False when there is no such method.
+    bool perform(std::string_view method) const;
+
+    std::string storeUrl_;
+};
+
+}  // namespace host

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// Starts a program of the PATH with exactly these words, through no shell, and does not wait for it. A
+/// failure is logged.
+void startProgram(std::vector<std::string> words);
+
+}  // namespace host

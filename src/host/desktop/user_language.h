@@ -1,0 +1,10 @@
+#pragma once
+
+#include "frame/language_manager.h"
+
+namespace host {
+
+/// The language that the environment's locale asks for; English when the game does not speak it.
+frame::LANGUAGE_TYPE userLanguage();
+
+}  // namespace host

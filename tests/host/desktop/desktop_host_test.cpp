@@ -1,0 +1,176 @@
+#include "host/desktop/desktop_host.h"
+
+#include <map>
+
+#include "engine/engine_fixture.h"
+#include "engine/files/whole_file.h"
+#include "host/desktop/places.h"
+#include "support/eventually.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A user whose home is the test's folder, and whose browser and mail program only note their arguments.
+class Desktop : public EngineFixture {
+protected:
+    Desktop() {
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) setVariable(name, "");
+        setVariable("HOME", folder());
+        setVariable("PATH", folder() / "bin");
+        for (const std::string program : {"bin/xdg-open", "bin/xdg-email"}) {
+            writeAsset(program, "#!/bin/sh\nprintf '[%s]' \"${0##*/}\" \"$@\" >> \"$HOME/started\"\n");
+            fs::permissions(folder() / program, fs::perms::owner_all);
+        }
+    }
+    ~Desktop() override {
+        for (const auto& [name, value] : formerVariables_) {
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        }
+    }
+
+    void setVariable(const char* name, const std::string& value) {
+        const char* former = std::getenv(name);
+        formerVariables_.emplace(name, former ? std::optional<std::string>(former) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+
+    /// Waits for a program to start, and gives its words, each in brackets.
+    std::string takeStarted() const {
+        const fs::path note = folder() / "started";
+        EXPECT_TRUE(support::eventually([&] { return readWholeFile(note).value_or("").ends_with(']'); }));
+        const std::string words = readWholeFile(note).value_or("");
+        fs::remove(note);
+        return words;
+    }
+
+    std::string takeSnapshot(const std::string& bytes) {
+        const std::string path = host_.ask("getSDPictures").value();
+        std::ofstream(path) << bytes;
+        return path;
+    }
+
+    DesktopHost host_{"https://example.org/store"};
+
+private:
+    std::map<std::string, std::optional<std::string>> formerVariables_;
+};
+
+TEST_F(Desktop, TheLanguageFollowsTheLocale) {
+    const struct {
+        const char *lang, *answer, *messages = "", *all = "", *wishes = "";
+    } cases[] = {
+        {"zh_TW.UTF-8", "1"},
+        {"en_GB", "2"},
+        {"ar_EG.UTF-8", "3"},
+        {"pt_BR", "4"},
+        {"es", "5"},
+        {"vi_VN", "6"},
+        {"id_ID", "7"},
+        {"ru_RU.KOI8-R", "8"},
+        {"fr_FR@euro", "9"},
+        {"ko_KR", "10"},
+        {"ja_JP", "11"},
+        {"th_TH", "12"},
+        {"de_AT", "13"},
+        {"it_IT", "2"},
+        {"kok_IN", "2"},
+        {"", "2"},
+        {.lang = "de_DE", .answer = "9", .messages = "fr_FR"},
+        {.lang = "de_DE", .answer = "11", .messages = "fr_FR", .all = "ja_JP"},
+        {.lang = "ca_ES", .answer = "5", .wishes = "ca:es:en"},
+        {.lang = "C.UTF-8", .answer = "2", .wishes = "de"},
+    };
+    for (const auto& [lang, answer, messages, all, wishes] : cases) {
+        setVariable("LANG", lang);
+        setVariable("LC_MESSAGES", messages);
+        setVariable("LC_ALL", all);
+        setVariable("LANGUAGE", wishes);
+        EXPECT_EQ(host_.ask("getLanguage"), answer) << lang;
+    }
+}
+
+TEST_F(Desktop, OnlyWebLinksAreOpenedAndNoShellSeesThem) {
+    for (const char* link :
+         {"file:///etc/passwd", "/etc/passwd", "--help", "javascript:alert(1)", "market://a", "", "http://",
+          "https://example.org/a b", "https://example.org/\n"}) {
+        host_.call("onApp", link);
+        EXPECT_THAT(takeWarnings(), testing::SizeIs(1)) << link;
+    }
+
+    const std::string tricky = "HTTPS://example.org/?a=$(exit)&b=`exit`;'\"*";
+    for (const char* method : {"onApp", "onDownApp"}) {
+        host_.call(method, tricky);
+        EXPECT_EQ(takeStarted(), "[xdg-open][" + tricky + "]");
+    }
+}
+
+TEST_F(Desktop, TheRatingButtonsOpenTheStorePageIfThereIsOne) {
+    for (const char* method : {"onCommon", "showCommon"}) {
+        DesktopHost("").call(method);
+        host_.call(method);
+        EXPECT_EQ(takeStarted(), "[xdg-open][https://example.org/store]");
+    }
+
+    fs::remove(folder() / "bin/xdg-open");
+    host_.call("onCommon");
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("xdg-open")));
+}
+
+TEST_F(Desktop, ItHasNoAdsAndQuitsWhenAsked) {
+    EXPECT_EQ(host_.ask("getBannerHeight"), std::nullopt);
+    EXPECT_EQ(host_.invoke("showBanner", Host::kPlain, {}), std::nullopt);
+    host_.call("onExit");
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(Desktop, PhotosOfTheSameSecondNeverOverwriteEachOther) {
+    director().setCalendar(1'000'000'000);
+    for (const char* bytes : {"first", "second", "third"}) {
+        takeSnapshot(bytes);
+        host_.call("savePrintScreen");
+    }
+
+    std::vector<std::string> saved;
+    for (const fs::path& file : fs::directory_iterator(folder() / "Pictures")) {
+        EXPECT_EQ(file.extension(), ".png");
+        saved.push_back(readWholeFile(file).value());
+    }
+    EXPECT_THAT(saved, testing::UnorderedElementsAre("first", "second", "third"));
+}
+
+TEST_F(Desktop, APhotoIsMailedAsAnAttachment) {
+    setVariable("XDG_CACHE_HOME", folder() / "my cache; $(exit)");
+    const std::string path = takeSnapshot("picture");
+    host_.call("sendEmailPrintScreen");
+    EXPECT_EQ(takeStarted(), "[xdg-email][--attach][" + path + "]");
+}
+
+TEST_F(Desktop, APhotoWithoutAPlaceIsReported) {
+    takeSnapshot("picture");
+    writeAsset("Pictures", "a file in the folder's place");
+    host_.call("savePrintScreen");
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("Pictures")));
+
+    setVariable("XDG_CACHE_HOME", folder() / "Pictures");
+    EXPECT_EQ(host_.ask("getSDPictures"), "");
+    EXPECT_THAT(takeWarnings(), testing::SizeIs(1));
+}
+
+TEST_F(Desktop, FoldersFollowTheXdgConventions) {
+    setVariable("XDG_CONFIG_HOME", "relative");
+    EXPECT_EQ(settingsFile(), folder() / ".config/lunas-workshop/settings.xml");
+
+    setVariable("XDG_CONFIG_HOME", folder() / "own");
+    writeAsset("own/user-dirs.dirs",
+               "# XDG_PICTURES_DIR=\"/old\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n");
+    EXPECT_EQ(settingsFile(), folder() / "own/lunas-workshop/settings.xml");
+    EXPECT_EQ(picturesFolder(), folder() / "Meine Bilder");
+}
+
+}  // namespace
+}  // namespace host

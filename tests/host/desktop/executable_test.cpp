@@ -1,0 +1,134 @@
+// The real executable, in a real window on a virtual screen, played with the mouse.
+
+#include <sstream>
+
+#include "engine/engine_fixture.h"
+#include "engine/files/settings.h"
+#include "frame/screen_manager.h"
+#include "host/desktop/child_process.h"
+#include "support/eventually.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using frame::CURRENTSCENE;
+using support::eventually;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+// Where the buttons are in the design, from its top left.
+constexpr Size kDesign{1024, 680};
+constexpr Vec2 kAgree{780, 520};
+constexpr Vec2 kDisagree{524, 520};
+constexpr Vec2 kStart{512, 504};
+
+/// A busy machine slows the game's own time down too.
+constexpr auto kPatience = 240s;
+
+class Executable : public EngineFixture {
+protected:
+    void SetUp() override {
+        // Xvfb picks a free display, and prints its number when it is ready.
+        const auto readDisplay = [this] {
+            std::istringstream lines(screen_.output());
+            while (std::getline(lines, display_) && !lines.eof()) {
+                if (!display_.empty() && display_.find_first_not_of("0123456789") == display_.npos)
+                    return true;
+            }
+            return false;
+        };
+        ASSERT_TRUE(eventually(readDisplay)) << screen_.output();
+    }
+
+    ChildProcess start(const Words& words, const char* outputName) const {
+        Words command{"env",
+                      "-u",
+                      "WAYLAND_DISPLAY",
+                      "DISPLAY=:" + display_,
+                      "HOME=" + folder().string(),
+                      "XDG_CONFIG_HOME=" + folder().string(),
+                      "LC_ALL=C",
+                      "LUNA_DEBUG=1",
+                      "SDL_VIDEODRIVER=x11",
+                      "SDL_AUDIODRIVER=dummy"};
+        command.insert(command.end(), words.begin(), words.end());
+        return {command, folder() / outputName};
+    }
+
+    /// Runs xdotool's commands on the game's window, once there is one.
+    void onWindow(Words commands) const {
+        commands.insert(commands.begin(),
+                        {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Luna's Workshop"});
+        start(commands, "xdotool.log").exitCode();
+    }
+
+    void resize(float scale) {
+        scale_ = scale;
+        onWindow(
+            {"windowmove", "0", "0", "windowsize", "--sync", pixels(kDesign.width), pixels(kDesign.height)});
+    }
+
+    /// A button takes no click until it has arrived, so this clicks on like a child.
+    bool clickUntil(ChildProcess& game, Vec2 point, const std::function<bool()>& done) const {
+        const auto click = [&] {
+            if (done() || game.hasEnded()) return true;
+            onWindow({"mousemove", "--window", "%1", pixels(point.x), pixels(point.y), "click", "1", "sleep",
+                      "0.2"});
+            return false;
+        };
+        return eventually(click, kPatience) && done();
+    }
+
+    static bool hasShown(const ChildProcess& game, CURRENTSCENE scene) {
+        return game.output().find("screen " + std::to_string(static_cast<int>(scene)) + '\n') !=
+               std::string::npos;
+    }
+
+    bool hasAgreed() const {
+        return Settings(folder() / "lunas-workshop/settings.xml").getBool("yinsi_agree");
+    }
+
+private:
+    std::string pixels(float units) const { return std::to_string(std::lround(units * scale_)); }
+
+    ChildProcess screen_{
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"},
+        folder() / "screen.log"};
+    std::string display_;
+    float scale_ = 1;
+};
+
+TEST_F(Executable, IsClickedFromTheConsentToTheMapAcrossAResize) {
+    ChildProcess game = start({LUNA_EXECUTABLE, "--size", "1024x680"}, "game.log");
+    ASSERT_TRUE(clickUntil(game, kAgree, [&] { return hasAgreed(); })) << game.output();
+
+    resize(0.5f);
+    ASSERT_TRUE(clickUntil(game, kStart, [&] { return hasShown(game, CURRENTSCENE::Map); })) << game.output();
+    EXPECT_TRUE(hasShown(game, CURRENTSCENE::Logo) && hasShown(game, CURRENTSCENE::Home));
+
+    // This arrives as the same event as closing the window.
+    game.askToEnd();
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+    EXPECT_THAT(game.output(), testing::Not(HasSubstr("Missing asset")));
+}
+
+TEST_F(Executable, QuitsCleanlyWhenTheParentDisagrees) {
+    ChildProcess game = start({LUNA_EXECUTABLE, "--size", "1024x680"}, "game.log");
+    ASSERT_TRUE(clickUntil(game, kDisagree, [&] { return game.hasEnded(); })) << game.output();
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+    EXPECT_FALSE(hasAgreed());
+}
+
+TEST_F(Executable, FailsWithOneLineWhenItCannotRun) {
+    for (const Words& words :
+         {Words{LUNA_EXECUTABLE, "--size", "huge"}, Words{"DISPLAY=", LUNA_EXECUTABLE}}) {
+        ChildProcess game = start(words, "game.log");
+        EXPECT_GT(game.exitCode(), 0);
+        EXPECT_THAT(game.output(), testing::ContainsRegex("(^|\n)lunas-workshop: [^\n]+\n$"));
+    }
+}
+
+}  // namespace
+}  // namespace host

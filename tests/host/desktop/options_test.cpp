@@ -1,0 +1,69 @@
+#include "host/desktop/options.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <sstream>
+
+namespace host {
+namespace {
+
+using testing::HasSubstr;
+using Words = std::vector<const char*>;
+
+class CommandLine : public testing::Test {
+protected:
+    std::variant<Options, ExitStatus> parse(Words words) {
+        words.insert(words.begin(), "lunas-workshop");
+        errors_.str("");
+        return parseOptions(static_cast<int>(words.size()), words.data(), out_, errors_);
+    }
+
+    std::ostringstream out_;
+    std::ostringstream errors_;
+};
+
+TEST_F(CommandLine, GivesDefaultsOrWhatWasAskedFor) {
+    const auto defaults = std::get<Options>(parse({}));
+    EXPECT_FALSE(defaults.size || defaults.fullscreen);
+    EXPECT_EQ(defaults.server, "asset://site");
+
+    const auto given = std::get<Options>(parse({"--size", "1920x864", "--fullscreen", "--server",
+                                                "localhost:81", "--store-url", "https://example.org/a"}));
+    EXPECT_EQ(given.size, (engine::Size{1920, 864}));
+    EXPECT_TRUE(given.fullscreen);
+    EXPECT_EQ(given.server, "localhost:81");
+    EXPECT_EQ(given.storeUrl, "https://example.org/a");
+}
+
+TEST_F(CommandLine, HelpNamesEveryOption) {
+    EXPECT_EQ(std::get<ExitStatus>(parse({"--help"})).code, 0);
+    for (const char* option : {"--size", "--fullscreen", "--server", "--store-url"}) {
+        EXPECT_THAT(out_.str(), HasSubstr(option));
+    }
+}
+
+TEST_F(CommandLine, ABadValueGetsOneLineThatNamesItsOption) {
+    const Words cases[] = {
+        {"--size"},
+        {"--size", "1024"},
+        {"--size", "0x680"},
+        {"--size=-800x600"},
+        {"--size", "800x600x2"},
+        {"--size", "99999999999x680"},
+        {"--server", "ftp://example.org"},
+        {"--server", ""},
+        {"--server", "asset://other"},
+        {"--store-url", "file:///etc/passwd"},
+        {"--colour"},
+    };
+    for (const Words& words : cases) {
+        SCOPED_TRACE(words.back());
+        EXPECT_NE(std::get<ExitStatus>(parse(words)).code, 0);
+        const std::string option(words.front(), std::strcspn(words.front(), "="));
+        EXPECT_THAT(errors_.str(), testing::MatchesRegex("[^\n]*" + option + "[^\n]*\n"));
+    }
+}
+
+}  // namespace
+}  // namespace host
