@@ -16,24 +16,22 @@ const char* eastAsianFamily() {
     return "Noto Sans CJK SC";
 }
 
-PangoFontMap* loadFontMap() {
-    PangoFontMap* map = pango_cairo_font_map_new();
-    // Asking for the families makes it read them now.
-    int familyCount = 0;
-    pango_font_map_list_families(map, nullptr, &familyCount);
-    return map;
-}
+/// Loaded once and kept for the whole process.
+PangoFontMap* fontMap = nullptr;
 
-/// Loaded once for the whole process.
-const std::shared_future<PangoFontMap*>& fontMap() {
-    static const std::shared_future<PangoFontMap*> map = std::async(std::launch::async, loadFontMap);
-    // Never destroyed, as its fonts may be in use until the very end.
-    static const auto* const lasting = new std::shared_future(map);
-    return *lasting;
+const std::future<void>& fontLoading() {
+    static const std::future<void> loading = std::async(std::launch::async, [] {
+        fontMap = pango_cairo_font_map_new();
+        // Asking for the families makes it read them now.
+        int familyCount = 0;
+        pango_font_map_list_families(fontMap, nullptr, &familyCount);
+    });
+    return loading;
 }
 
 PangoContext* newContext() {
-    PangoContext* context = pango_font_map_create_context(fontMap().get());
+    fontLoading().wait();
+    PangoContext* context = pango_font_map_create_context(fontMap);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -48,7 +46,7 @@ PangoContext* newContext() {
 }  // namespace
 
 void warmUpFonts() {
-    fontMap();
+    fontLoading();
 }
 
 void setTextLanguage(const std::string& tag) {
@@ -60,7 +58,8 @@ PangoLayout* newPangoLayout(const std::string& family) {
     PangoLayout* layout = pango_layout_new(context);
     g_object_unref(context);
 
-    const std::string families = family + ",Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai," + eastAsianFamily();
+    const std::string families =
+        family + ",Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai," + eastAsianFamily();
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/text_parsing.h"
 #include "engine/render/premultiplied.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace {
 constexpr float kLineHeight = 1.25f;
 constexpr float kTallLineHeight = 1.5f;
 
+/// In characters; anything longer between two spaces is a phrase.
+constexpr long kLongestWord = 9;
+
 constexpr float kSmallestFontSize = 6;
 constexpr float kShrinkFactor = 0.94f;
 
@@ -23,16 +27,32 @@ float fromPango(int length) {
 }
 
 std::string validUtf8(const std::string& text) {
-    const std::unique_ptr<char, void (*)(void*)> valid(g_utf8_make_valid(text.data(), std::ssize(text)), g_free);
+    const std::unique_ptr<char, void (*)(void*)> valid(g_utf8_make_valid(text.data(), std::ssize(text)),
+                                                       g_free);
     return valid.get();
 }
 
-bool stacksMarks(const char* text) {
-    for (; *text; text = g_utf8_next_char(text)) {
-        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
-        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI) return true;
+bool usesScript(std::string_view text, GUnicodeScript one, GUnicodeScript other) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        if (script == one || script == other) return true;
     }
     return false;
+}
+
+// Korean, and Japanese for children, have spaces between their words, but Pango breaks after any syllable.
+void keepWordsWhole(std::string_view text, PangoAttrList* attributes) {
+    if (!usesScript(text, G_UNICODE_SCRIPT_HANGUL, G_UNICODE_SCRIPT_HIRAGANA)) return;
+    const std::vector<std::string_view> words = split(text, " ");
+    if (words.size() == 1) return;
+    for (const std::string_view word : words) {
+        if (g_utf8_strlen(word.data(), std::ssize(word)) > kLongestWord || word.find('\n') != word.npos)
+            continue;
+        PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+        unbroken->start_index = static_cast<guint>(word.data() - text.data());
+        unbroken->end_index = unbroken->start_index + static_cast<guint>(word.size());
+        pango_attr_list_insert(attributes, unbroken);
+    }
 }
 
 // Pango swaps left and right by itself for a paragraph that runs right to left.
@@ -47,14 +67,16 @@ float shareOfSpareRoomBefore(Align align) {
 }
 
 void setSource(cairo_t* cairo, Color color) {
-    cairo_set_source_rgba(cairo, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+    cairo_set_source_rgba(cairo, color.red / 255.0, color.green / 255.0, color.blue / 255.0,
+                          color.alpha / 255.0);
 }
 
 // Glyphs that are not shown yet keep their room, so the others stand where they will stay.
 void traceRun(cairo_t* cairo, const PangoLayoutRun& run, int shownBytes) {
     PangoGlyphString* glyphs = pango_glyph_string_copy(run.glyphs);
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
-        if (run.item->offset + glyphs->log_clusters[i] >= shownBytes) glyphs->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
+        if (run.item->offset + glyphs->log_clusters[i] >= shownBytes)
+            glyphs->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
     }
     pango_cairo_glyph_string_path(cairo, run.item->analysis.font, glyphs);
     pango_glyph_string_free(glyphs);
@@ -65,7 +87,8 @@ void traceLines(cairo_t* cairo, PangoLayout* layout, int shownBytes, float reach
     double left, top, right, bottom;
     cairo_clip_extents(cairo, &left, &top, &right, &bottom);
     PangoLayoutIter* place = pango_layout_get_iter(layout);
-    while (fromPango(pango_layout_iter_get_baseline(place)) < top - reach && pango_layout_iter_next_line(place)) {
+    while (fromPango(pango_layout_iter_get_baseline(place)) < top - reach &&
+           pango_layout_iter_next_line(place)) {
     }
     do {
         const float baseline = fromPango(pango_layout_iter_get_baseline(place));
@@ -85,7 +108,9 @@ Image toImage(cairo_surface_t* surface) {
     Image image(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
     const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
     for (Color& pixel : image.pixels()) {
-        const auto channel = [argb = *source++](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+        const auto channel = [argb = *source++](int shift) {
+            return static_cast<std::uint8_t>(argb >> shift);
+        };
         pixel = straightened({channel(16), channel(8), channel(0), channel(24)});
     }
     return image;
@@ -99,7 +124,9 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Size are
     pango_layout_set_text(layout, validUtf8(text).c_str(), -1);
     pango_layout_set_alignment(layout, toPango(style.horizontal));
     if (area.width > 0) pango_layout_set_width(layout, pango_units_from_double(area.width));
-    lineHeight_ = stacksMarks(pango_layout_get_text(layout)) ? kTallLineHeight : kLineHeight;
+    const bool stacksMarks =
+        usesScript(pango_layout_get_text(layout), G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_THAI);
+    lineHeight_ = stacksMarks ? kTallLineHeight : kLineHeight;
 
     const bool isBoxed = area.width > 0 && area.height > 0;
     // In a box the letters shrink before a word is broken.
@@ -114,15 +141,17 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Size are
 
 void TextLayout::setFontSize(float size) {
     fontSize_ = std::max(size, 1.0f);
-    PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout_.get()));
+    PangoFontDescription* font =
+        pango_font_description_copy(pango_layout_get_font_description(layout_.get()));
     pango_font_description_set_absolute_size(font, fontSize_ * PANGO_SCALE);
     pango_layout_set_font_description(layout_.get(), font);
     pango_font_description_free(font);
 
     PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes,
-                           pango_attr_line_height_new_absolute(pango_units_from_double(fontSize_ * lineHeight_)));
+    pango_attr_list_insert(
+        attributes, pango_attr_line_height_new_absolute(pango_units_from_double(fontSize_ * lineHeight_)));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+    keepWordsWhole(pango_layout_get_text(layout_.get()), attributes);
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
 
@@ -137,7 +166,8 @@ bool TextLayout::fits(Size area) const {
 
 // Whole sizes only, since every new size costs a search through the machine's fonts.
 void TextLayout::shrinkToFit(Size area) {
-    while (!fits(area) && fontSize_ > kSmallestFontSize) setFontSize(std::floor(fontSize_ * kShrinkFactor + 0.4f));
+    while (!fits(area) && fontSize_ > kSmallestFontSize)
+        setFontSize(std::floor(fontSize_ * kShrinkFactor + 0.4f));
     if (fits(area)) return;
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     setFontSize(fontSize_);
@@ -157,15 +187,16 @@ int TextLayout::missingGlyphCount() const {
 }
 
 Image TextLayout::rasterise(const std::string& beginning, float scale, const Rect& pixelBox) const {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pixelBox.size.width),
-                                                          static_cast<int>(pixelBox.size.height));
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, static_cast<int>(pixelBox.size.width), static_cast<int>(pixelBox.size.height));
     cairo_t* cairo = cairo_create(surface);
     cairo_translate(cairo, -pixelBox.origin.x, top_ * scale - pixelBox.origin.y);
     cairo_scale(cairo, scale, scale);
 
     const int shownBytes = static_cast<int>(validUtf8(beginning).size());
     const float reach = 2 * fontSize_ + style_.outlineWidth;
-    // Filling the outlines places glyphs between pixels, where Cairo's ready-made ones would jump to the grid.
+    // Filling the outlines places glyphs between pixels, where Cairo's ready-made ones would jump to the
+    // grid.
     traceLines(cairo, layout_.get(), shownBytes, reach);
     if (style_.outlineWidth > 0) {
         setSource(cairo, style_.outlineColor);

@@ -1,0 +1,219 @@
+#include "engine/drawing_fixture.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/draw_node.h"
+#include "engine/scene/grid_node.h"
+#include "engine/scene/motion_streak.h"
+#include "engine/scene/render_texture.h"
+#include "engine/widgets/panel.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public DrawingFixture {
+protected:
+    static Panel* addClip(Node& parent, const Rect& box) {
+        auto* panel = create<Panel>();
+        panel->setClipping(true);
+        panel->setPosition(box.origin);
+        panel->setSize(box.size);
+        parent.addChild(panel);
+        return panel;
+    }
+};
+
+TEST_F(Drawing, OrderIsByZThenArrivalWithNegativeZBehindTheParent) {
+    Sprite* parent = addBlock(scene(), {{0, 0}, {40, 10}}, kWhite);
+    addBlock(*parent, {{0, 0}, {10, 10}}, kRed, 1);
+    addBlock(*parent, {{0, 0}, {30, 10}}, kGreen);
+    addBlock(*parent, {{0, 0}, {20, 10}}, kBlue);
+    addBlock(*parent, {{0, 0}, {50, 10}}, kGray, -1);
+
+    const Image image = shot();
+    int x = 5;
+    for (const Color expected : {kRed, kBlue, kGreen, kWhite, kGray, kBlack}) {
+        EXPECT_EQ(pixel(image, x, 5), expected) << "at " << x;
+        x += 10;
+    }
+}
+
+TEST_F(Drawing, OpacityMultipliesDownTheTreeButTintDoesNot) {
+    Sprite* parent = addBlock(scene(), {{0, 0}, {10, 10}}, kWhite);
+    parent->setOpacity(128);
+    parent->setColor(kRed);
+    addBlock(*parent, {{10, 0}, {10, 10}}, kWhite)->setOpacity(128);
+
+    const Image image = shot(kBlue);
+    EXPECT_THAT(pixel(image, 5, 5), Resembles(Color{128, 0, 127}));
+    EXPECT_THAT(pixel(image, 15, 5), Resembles(Color{64, 64, 255}));
+}
+
+TEST_F(Drawing, ClipsNestAndEndWithTheirPanel) {
+    Panel* outer = addClip(scene(), {{10, 10}, {20, 20}});
+    addBlock(*addClip(*outer, {{10, 10}, {50, 50}}), {{-100, -100}, {300, 300}}, kRed);
+    addBlock(*addClip(*outer, {{40, 40}, {50, 50}}), {{-100, -100}, {300, 300}}, kBlue);
+    addBlock(scene(), {{100, 100}, {10, 10}}, kGreen);
+
+    const Image image = shot();
+    EXPECT_EQ(pixel(image, 20, 20), kRed);
+    EXPECT_EQ(pixel(image, 29, 29), kRed);
+    EXPECT_EQ(std::ranges::count(image.pixels(), kRed), 10 * 10);
+    EXPECT_EQ(std::ranges::count(image.pixels(), kBlue), 0);
+    EXPECT_EQ(pixel(image, 105, 105), kGreen);
+}
+
+TEST_F(Drawing, APictureWithMarginsStaysInPlaceUprightAndMirrors) {
+    Image picture(40, 20);
+    picture.at(5, 2) = kRed;
+    picture.at(10, 6) = kGreen;
+    writePicture("dots.png", picture);
+    auto* sprite = addToScene<Sprite>("dots.png");
+    sprite->setAnchor({0, 0});
+
+    Image image = shot();
+    EXPECT_THAT(pixel(image, 5, 17), Resembles(kRed));
+    EXPECT_THAT(pixel(image, 10, 13), Resembles(kGreen));
+
+    sprite->setFlipped(true);
+    image = shot();
+    EXPECT_THAT(pixel(image, 34, 17), Resembles(kRed));
+    EXPECT_THAT(pixel(image, 29, 13), Resembles(kGreen));
+}
+
+TEST_F(Drawing, EnlargedEdgesHaveNoDarkFringe) {
+    Image picture(3, 3);
+    picture.at(1, 1) = kWhite;
+    writePicture("dot.png", picture);
+    for (Sprite* sprite : {addToScene<Sprite>("dot.png"), addToScene<Sprite>(Texture::fromImage(picture))}) {
+        sprite->setPosition({100, 100});
+        sprite->setScale(30);
+    }
+    const Image image = shot(kWhite);
+    EXPECT_GE(std::ranges::min(image.pixels(), {}, &Color::red).red, 253);
+}
+
+TEST_F(Drawing, TheDoubleResolutionIsTakenOnlyWhenMagnified) {
+    writePicture("tile.png", Image(10, 10, kRed));
+    writePicture("tile@2x.png", Image(20, 20, kGreen));
+    auto* sprite = addToScene<Sprite>("tile.png");
+    EXPECT_EQ(pixel(shot(), 1, 1), kRed);
+
+    sprite->setScale(1.6f);
+    EXPECT_EQ(pixel(shot(), 1, 1), kGreen);
+    EXPECT_EQ(sprite->size(), (Size{10, 10}));
+}
+
+TEST_F(Drawing, APictureDecodedAheadShowsInItsFirstFrame) {
+    director().textures().decodeAhead(2);
+    writePicture("large.png", Image(600, 600, kRed));
+    writePicture("large@2x.png", Image(1200, 1200, kRed));
+    addToScene<Sprite>("large.png")->setScale(2);
+    EXPECT_EQ(pixel(shot(), 1, 1), kRed);
+}
+
+TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
+    writePicture("a.png", Image(8, 8, kRed));
+    writePicture("b.png", Image(8, 8, kGreen));
+    for (const char* file : {"a.png", "b.png", "a.png"}) {
+        for (int i = 1; i <= 50; ++i) {
+            auto* sprite = addToScene<Sprite>(file);
+            sprite->setScale(static_cast<float>(i) / 10);
+            sprite->setOpacity(5 * i);
+        }
+    }
+    shot();
+    EXPECT_EQ(director().display().batchCount(), 3);
+}
+
+TEST_F(Drawing, NewPixelsShowOnTheirSpriteAlone) {
+    writePicture("cloth.png", Image(10, 10, kRed));
+    auto* painted = addToScene<Sprite>("cloth.png");
+    painted->setPosition({5, 5});
+    addToScene<Sprite>("cloth.png")->setPosition({15, 5});
+    Image image = Image::load("cloth.png");
+    image.at(0, 9) = kGreen;
+    painted->setImage(image);
+    EXPECT_EQ(pixel(shot(), 0, 0), kGreen);
+
+    image.at(0, 4) = kBlue;
+    painted->setImage(image);
+    EXPECT_EQ(pixel(shot(), 0, 5), kBlue);
+
+    addToScene<Sprite>(painted->texture())->setPosition({25, 5});
+    painted->setImage(Image(10, 10, kWhite));
+    const Image last = shot();
+    EXPECT_EQ(pixel(last, 0, 0), kWhite);
+    EXPECT_EQ(pixel(last, 10, 0), kRed);
+    EXPECT_EQ(pixel(last, 20, 0), kGreen);
+}
+
+TEST_F(Drawing, ARenderTextureKeepsWhatItCapturedUprightWithStraightAlpha) {
+    Node* layer = addToScene();
+    layer->setPosition({10, 0});
+    Sprite* veil = addBlock(*layer, {{0, 0}, {20, 10}}, kRed);
+    veil->setOpacity(128);
+    Sprite* ground = addBlock(*layer, {{10, 0}, {10, 10}}, kBlue);
+    auto* photo = create<RenderTexture>(100, 50);
+    photo->capture({ground});
+    photo->capture({veil});
+
+    ASSERT_TRUE(photo->printSaveToFile(folder() / "photo.png"));
+    const Image saved = Image::load("photo.png");
+    EXPECT_THAT(pixel(saved, 15, 5), Resembles(Color{255, 0, 0, 128}));
+    EXPECT_THAT(pixel(saved, 25, 5), Resembles(Color{128, 0, 127}));
+    EXPECT_EQ(pixel(saved, 25, 45), kTransparent);
+
+    layer->removeFromParent();
+    photo->setPosition({250, 225});
+    scene().addChild(photo);
+    EXPECT_THAT(pixel(shot(), 215, 205), Resembles(Color{128, 0, 0}));
+}
+
+TEST_F(Drawing, TilesGoFromTheBottomLeftAndStayGone) {
+    auto* cover = addToScene<GridNode>();
+    addBlock(*cover, {{}, windowSize()}, kRed);
+    cover->run(cover->fadeOutTiles(1.5_s, 8, 8));
+
+    pass(0.75_s);
+    const Image halfway = shot();
+    EXPECT_EQ(pixel(halfway, 64, 42), kBlack);
+    for (int x = 800; x < 1024; ++x) ASSERT_EQ(pixel(halfway, x, 660), kRed) << "a gap at " << x;
+
+    pass(1.0_s);
+    EXPECT_EQ(std::ranges::count(shot().pixels(), kRed), 0);
+}
+
+TEST_F(Drawing, LinesHaveTheirWidth) {
+    auto* lines = addToScene<DrawNode>();
+    lines->setLineWidth(4);
+    lines->drawLine({10, 10}, {10, 60}, kGreen);
+    const Image image = shot();
+    EXPECT_EQ(pixel(image, 8, 59), kGreen);
+    EXPECT_EQ(std::ranges::count(image.pixels(), kGreen), 4 * 50);
+}
+
+TEST_F(Drawing, AStreakStaysBehindItsNodeAndFades) {
+    writePicture("streak.png", Image(4, 4, kWhite));
+    auto* streak = addToScene<MotionStreak>(1.0_s, 1.0f, 10.0f, kRed, "streak.png");
+    for (float x = 100; x <= 400; x += 10) {
+        streak->setPosition({x, 100});
+        step();
+    }
+    const Image image = shot();
+    EXPECT_GT(pixel(image, 105, 103).red, 100);
+    EXPECT_GT(pixel(image, 395, 103).red, pixel(image, 105, 103).red);
+    EXPECT_EQ(pixel(image, 395, 107), kBlack);
+
+    pass(1.1_s);
+    EXPECT_EQ(pixel(shot(), 395, 100), kBlack);
+}
+
+TEST(TextureLifetime, ATextureOutlivesItsDirectorAndDrawsOnTheNext) {
+    const auto texture = Texture::fromImage(Image(10, 10, kRed));
+    for (int round = 0; round < 2; ++round) {
+        Director director({.windowSize = {4, 4}});
+        EXPECT_EQ(director.display().snapshot({create<Sprite>(texture)}, kBlack).at(1, 2), kRed);
+    }
+}
+
+}  // namespace
+}  // namespace engine
