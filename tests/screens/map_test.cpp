@@ -37,7 +37,7 @@ TEST_F(Map, EveryStopZoomsInAndOpensItsLevel) {
 
 TEST_F(Map, OnceAStopIsChosenNoOtherCounts) {
     launch({.scene = Scene::Map});
-    tap(Vec2{512, 256});  // the pond
+    tap(Vec2{520, 280});  // the pond
     press(centerOf(shown("step", 2)), 1);
     tap("step", 1);
     lift(1);
@@ -56,7 +56,7 @@ TEST_F(Map, EachVisitShowsTheNextTip) {
     for (int tip : {1, 2, 3, 4, 5, 6, 1}) {
         const auto bubbles = allShown("tip");
         ASSERT_THAT(bubbles, ElementsAre(Property(&Node::tag, tip)));
-        EXPECT_THAT(bubbles[0]->child<Label>("text")->text(), HasSubstr(tip == 6 ? "puppy" : "Tap here"));
+        EXPECT_THAT(bubbles[0]->child<Label>("text")->text(), HasSubstr(tip == 6 ? "puppy" : "this one"));
         revisitMap();
     }
 }
