@@ -1,0 +1,39 @@
+#include "kit/paint/draw_image_manager.h"
+
+#include "engine/core/log.h"
+
+using namespace engine;
+
+namespace kit {
+namespace {
+
+Image* findOrLoad(std::deque<DrawImageIcon>& cache, const std::string& file) {
+    const auto found = std::ranges::find(cache, file, &DrawImageIcon::file);
+    if (found != cache.end()) return &found->image;
+    cache.push_back({file, Image::load(file)});
+    return &cache.back().image;
+}
+
+}  // namespace
+
+Image* DrawImageManager::getInitImageIcon(const std::string& file) {
+    return findOrLoad(canvases_, file);
+}
+
+const Image* DrawImageManager::getDrawImageIcon(const std::string& file) {
+    return findOrLoad(targets_, file);
+}
+
+void DrawImageManager::drawImageAll(const std::string& canvasFile, const std::string& otherFile) {
+    const auto found = std::ranges::find(canvases_, canvasFile, &DrawImageIcon::file);
+    if (found != canvases_.end()) found->image = Image::load(otherFile);
+}
+
+bool checkSameSize(const Image& canvas, const Image& target, const std::string& targetFile) {
+    if (canvas.width() == target.width() && canvas.height() == target.height()) return true;
+    logWarning("%s is %d x %d pixels, but must be %d x %d", targetFile.c_str(), target.width(),
+               target.height(), canvas.width(), canvas.height());
+    return false;
+}
+
+}  // namespace kit
