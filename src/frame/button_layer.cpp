@@ -7,8 +7,10 @@
 #include "frame/bridge/sdk_manager.h"
 #include "frame/screen_manager.h"
 #include "frame/sound_manager.h"
+#include "frame/ui_layer.h"
 #include "kit/effects/effect_manager.h"
 #include "kit/effects/par_manager.h"
+#include "kit/photo/photo_card.h"
 
 using namespace engine;
 
@@ -260,6 +262,7 @@ void ButtonLayer::onMusicOn() {
 
 void ButtonLayer::onSave() {
     SDKManager::getInstance()->hideBanner();
+    UiLayer::getInstance()->addHideBannerUI(create<kit::PrintScreenView>());
     sounds().playClickTool();
     bounce(saveItem_);
 }

@@ -1,5 +1,6 @@
 #include "frame/screen_table.h"
 
+#include "levels/level1/dress_scene.h"
 #include "screens/home/home_view.h"
 #include "screens/logo/logo_view.h"
 #include "screens/map/map_view.h"
@@ -13,6 +14,7 @@ Node* createScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Logo: return create<screens::LogoView>();
         case CURRENTSCENE::Home: return create<screens::HomeView>();
         case CURRENTSCENE::Map: return create<screens::MapView>();
+        case CURRENTSCENE::Level1: return create<levels::ZUPAGK1View>();
         default: return nullptr;
     }
 }
