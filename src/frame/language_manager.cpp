@@ -44,10 +44,6 @@ LanguageManager::LanguageManager() {
     setLayoutTextSource([this](const std::string& key) { return getInfo(key); });
 }
 
-LanguageManager::~LanguageManager() {
-    setLayoutTextSource({});
-}
-
 void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
     if (language == LANGUAGE_TYPE::Device) return SDKManager::getInstance()->getLanguage();
     language_ = language;

@@ -29,7 +29,6 @@ enum class LANGUAGE_TYPE {
 class LanguageManager final : public engine::Singleton<LanguageManager> {
 public:
     LanguageManager();
-    ~LanguageManager();
 
     LANGUAGE_TYPE getCurrentLanguage() const { return language_; }
     /// Loads the language's table and stores the choice. `Device` asks the host, and changes nothing when it
