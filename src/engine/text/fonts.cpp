@@ -4,6 +4,16 @@
 
 #include <future>
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its caches by offsets, which the leak checker cannot follow. Every other leak still shows.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine {
 namespace {
 
