@@ -33,7 +33,7 @@ Puppet::Puppet(const Options& options)
 }
 
 void Puppet::step(long count) {
-    while (count-- > 0) director_->step();
+    for (; count > 0; --count, ++stepCount_) director_->step();
 }
 
 void Puppet::pass(Seconds time) {

@@ -40,6 +40,8 @@ public:
 
     void step(long count = 1);
     void pass(engine::Seconds time);
+    /// The steps run since the launch.
+    long stepCount() const { return stepCount_; }
 
     // Each of these runs one step.
     void fingerDown(int finger, engine::Vec2 point);
@@ -65,6 +67,7 @@ private:
     RecordingHost host_;
     RecordingAudio audio_;
     std::optional<engine::Director> director_;
+    long stepCount_ = 0;
 };
 
 }  // namespace puppet
