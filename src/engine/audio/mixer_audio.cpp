@@ -1,5 +1,7 @@
 #include "engine/audio/mixer_audio.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 #include "engine/audio/mixer.h"
@@ -63,10 +65,13 @@ void MixerAudio::post(Order order) {
 }
 
 void MixerAudio::work(const std::stop_token& stop) {
-    const std::unique_ptr<Mixer> mixer = Mixer::open();
+    std::unique_ptr<Mixer> mixer = Mixer::open();
     while (const auto order = awaitOrder(stop)) {
         if (mixer) (*order)(*mixer);
     }
+    mixer.reset();
+    // SDL tidies up only after threads of its own.
+    SDL_TLSCleanup();
 }
 
 std::optional<MixerAudio::Order> MixerAudio::awaitOrder(const std::stop_token& stop) {
