@@ -7,7 +7,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its caches by offsets, which the leak checker cannot follow. Every other leak still shows.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
+    // D-Bus, which SDL loads on a desktop, leaves a table of its own behind too.
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
