@@ -31,8 +31,9 @@ two</string> <key>blank</key><string> </string></dict>
         <dict><key>n</key><real>1.5</real> <key>on</key><true/> <key>nested</key><dict/> <key>last</key></dict>
     </array></plist>)");
 
-    EXPECT_THAT(readDictionaries("table.xml"), ElementsAre(Dictionary{{"info", "月 & sun\ntwo"}, {"blank", " "}},
-                                                           Dictionary{{"n", "1.5"}, {"on", "true"}}));
+    EXPECT_THAT(readDictionaries("table.xml"),
+                ElementsAre(Dictionary{{"info", "月 & sun\ntwo"}, {"blank", " "}},
+                            Dictionary{{"n", "1.5"}, {"on", "true"}}));
 }
 
 TEST_F(AssetFiles, ABrokenTableWarnsOnceWithItsPath) {

@@ -143,7 +143,8 @@ TEST_F(Http, ARetryFromACompletionWaitsForTheNextStep) {
 TEST_F(Http, RequestsBeyondTheBoundAreRefused) {
     writeAsset("site/page", "text");
     const auto url = [](int number) { return "asset://site/page?" + std::to_string(number); };
-    for (int number = 1; number <= HttpClient::kMostPending + 1; ++number) ask(director().http(), url(number));
+    for (int number = 1; number <= HttpClient::kMostPending + 1; ++number)
+        ask(director().http(), url(number));
     step();
     EXPECT_TRUE(answers_.at(url(HttpClient::kMostPending)).succeeded);
     EXPECT_FALSE(answers_.at(url(HttpClient::kMostPending + 1)).succeeded);

@@ -23,11 +23,15 @@ protected:
 
     /// A view of 200 by 200 onto cells of 100 by 100.
     TableView* addTable(Direction direction) {
-        return addToScene<TableView>(Size{200, 200}, direction,
-                                     TableSource{.cellCount = [this] { return cellCount_; },
-                                                 .cellSize = [](int) { return Size{100, 100}; },
-                                                 .makeCell = [](int) { return create<Node>(); },
-                                                 .cellTapped = [this](int index) { taps_.push_back(index); }});
+        return addToScene<TableView>(
+            Size{200, 200}, direction,
+            TableSource{.cellCount = [this] { return cellCount_; },
+                        .cellSize =
+                            [](int) {
+                                return Size{100, 100};
+                            },
+                        .makeCell = [](int) { return create<Node>(); },
+                        .cellTapped = [this](int index) { taps_.push_back(index); }});
     }
 
     static void drag(ScrollView* view, Vec2 from, Vec2 to) {

@@ -63,8 +63,9 @@ TEST_F(SettingsFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
 }
 
 TEST_F(SettingsFile, GarbageIsSetAsideWithOneWarning) {
-    for (const std::string garbage : {"", "\x01\xff not XML", "<other/>", R"(<settings><entry key="a" value="1"/>)",
-                                      R"(<settings><entry key="a" value="1"/><entry key="b" value="x"/></settings>)"}) {
+    for (const std::string garbage :
+         {"", "\x01\xff not XML", "<other/>", R"(<settings><entry key="a" value="1"/>)",
+          R"(<settings><entry key="a" value="1"/><entry key="b" value="x"/></settings>)"}) {
         writeAsset(name_, garbage);
         Settings settings(file_);
         EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(file_))) << garbage;
