@@ -25,8 +25,8 @@ struct ListSetup {
 /// The item list at the right edge of a level. A level gives its values and says which icons to make.
 class LevelList : public kit::AutoMoveListView {
 public:
-    /// Fills the list with the icons of that type and slides it in. The type that it has already is not filled
-    /// again, but shown or toggled.
+    /// Fills the list with the icons of that type and slides it in. The type that it has already is not
+    /// filled again, but shown or toggled.
     void addList(int type);
     /// Pops the list's OK button in, unless it is there already.
     void showOk();

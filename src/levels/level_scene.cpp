@@ -39,7 +39,8 @@ void LevelScene::showNamePlates() {
     for (const Node* box : dialogueBoxes()) {
         auto* plate = box->child<Sprite>("name");
         if (!plate || plate->tag() < 0 || plate->tag() >= std::ssize(kSpeakers)) continue;
-        plate->setPicture(std::string("uhy_ui/name/") + kSpeakers[plate->tag()] + (chinese ? "_zh.png" : "_eg.png"));
+        plate->setPicture(std::string("uhy_ui/name/") + kSpeakers[plate->tag()] +
+                          (chinese ? "_zh.png" : "_eg.png"));
     }
 }
 

@@ -12,7 +12,8 @@ class MiniGame : public kit::SaveFaceView {
 public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
-    /// While input is off, which at first it is not, no touch reaches `onPress`. A drag that is running goes on.
+    /// While input is off, which at first it is not, no touch reaches `onPress`. A drag that is running goes
+    /// on.
     bool isInputEnabled() const { return inputEnabled_ && lockOuts_ == 0 && !finished_; }
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
     /// Keeps input off for a while. Lock-outs may overlap, and never undo `setInputEnabled(false)`.

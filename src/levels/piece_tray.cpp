@@ -18,7 +18,8 @@ Node* PieceTrayGame::targetOf(const Node* piece) const {
 }
 
 bool PieceTrayGame::areAllFitted() const {
-    return std::ranges::all_of(ui(kTray)->children(), [](const Node* piece) { return piece->opacity() == kSpent; });
+    return std::ranges::all_of(ui(kTray)->children(),
+                               [](const Node* piece) { return piece->opacity() == kSpent; });
 }
 
 void PieceTrayGame::onPress(const Touch& touch) {

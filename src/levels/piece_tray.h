@@ -4,9 +4,9 @@
 
 namespace levels {
 
-/// A mini-game in which each piece of a tray is dragged to its own target. The pieces are the children of "ui";
-/// the target of the piece tagged k is the node "<target prefix>k". It flashes while its piece is held, and
-/// turns solid when the finger reaches it.
+/// A mini-game in which each piece of a tray is dragged to its own target. The pieces are the children of
+/// "ui"; the target of the piece tagged k is the node "<target prefix>k". It flashes while its piece is held,
+/// and turns solid when the finger reaches it.
 class PieceTrayGame : public MiniGame {
 protected:
     explicit PieceTrayGame(std::string targetPrefix) : targetPrefix_(std::move(targetPrefix)) {}
@@ -17,7 +17,9 @@ protected:
     bool areAllFitted() const;
 
     /// Whether a finger at this window point takes the piece.
-    virtual bool grabs(const engine::Node* piece, engine::Vec2 point) const { return getIsClickNode(piece, point); }
+    virtual bool grabs(const engine::Node* piece, engine::Vec2 point) const {
+        return getIsClickNode(piece, point);
+    }
     /// What is dragged in place of a copy of the piece; by default nothing.
     virtual std::string dragPicture([[maybe_unused]] const engine::Node* piece) const { return {}; }
     virtual void onPieceTaken([[maybe_unused]] engine::Node* piece) {}

@@ -66,7 +66,8 @@ private:
     }
 
     void checkNode(const NodeDescription& node) {
-        for (const auto& file : {node.picture, node.from, node.font, node.file, node.track, node.thumb, node.fill}) {
+        for (const auto& file :
+             {node.picture, node.from, node.font, node.file, node.track, node.thumb, node.fill}) {
             checkAsset(file, node.line);
         }
         if (!node.key.empty() && englishTable_.find('>' + node.key + '<') == std::string::npos) {

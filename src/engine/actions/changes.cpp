@@ -14,7 +14,8 @@ using Apply = std::function<void(float progress)>;
 /// A change that is planned from the node's state when it starts.
 class Change final : public ActionBody {
 public:
-    Change(Seconds duration, std::function<Apply(Node&)> plan) : ActionBody(duration), plan_(std::move(plan)) {}
+    Change(Seconds duration, std::function<Apply(Node&)> plan)
+        : ActionBody(duration), plan_(std::move(plan)) {}
 
     void start(ActionRun& run) override { apply_ = plan_(run.node); }
     void update(ActionRun&, Seconds elapsed) override {
@@ -55,7 +56,9 @@ Apply hop(Node& node, Vec2 target, float height, int jumps) {
 
 Vec2 pointOnSpline(const std::vector<Vec2>& points, float tension, float progress) {
     const int last = static_cast<int>(points.size()) - 1;
-    const auto point = [&](int index) { return points[static_cast<std::size_t>(std::clamp(index, 0, last))]; };
+    const auto point = [&](int index) {
+        return points[static_cast<std::size_t>(std::clamp(index, 0, last))];
+    };
     const float along = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(last);
     const int leg = static_cast<int>(along);
     const float t = along - static_cast<float>(leg);
@@ -78,9 +81,13 @@ Apply turn(Node& node, float from, float to) {
 
 }  // namespace
 
-Action moveTo(Seconds duration, Vec2 target) { return jumpTo(duration, target, 0, 0); }
+Action moveTo(Seconds duration, Vec2 target) {
+    return jumpTo(duration, target, 0, 0);
+}
 
-Action moveBy(Seconds duration, Vec2 offset) { return jumpBy(duration, offset, 0, 0); }
+Action moveBy(Seconds duration, Vec2 offset) {
+    return jumpBy(duration, offset, 0, 0);
+}
 
 Action jumpTo(Seconds duration, Vec2 target, float height, int jumps) {
     return change(duration, [=](Node& node) { return hop(node, target, height, jumps); });
@@ -93,18 +100,23 @@ Action jumpBy(Seconds duration, Vec2 offset, float height, int jumps) {
 Action splineThrough(Seconds duration, std::vector<Vec2> points, float tension) {
     if (points.empty()) return wait(duration);
     return change(duration, [points = std::move(points), tension](Node& node) {
-        return follow(node, [&points, tension](float progress) { return pointOnSpline(points, tension, progress); });
+        return follow(
+            node, [&points, tension](float progress) { return pointOnSpline(points, tension, progress); });
     });
 }
 
-Action scaleTo(Seconds duration, float scale) { return scaleTo(duration, scale, scale); }
+Action scaleTo(Seconds duration, float scale) {
+    return scaleTo(duration, scale, scale);
+}
 
 Action scaleTo(Seconds duration, float scaleX, float scaleY) {
     return change(duration, [=](Node& node) { return resize(node, {scaleX, scaleY}); });
 }
 
 Action scaleBy(Seconds duration, float factor) {
-    return change(duration, [=](Node& node) { return resize(node, Vec2{node.scaleX(), node.scaleY()} * factor); });
+    return change(duration, [=](Node& node) {
+        return resize(node, Vec2{node.scaleX(), node.scaleY()} * factor);
+    });
 }
 
 Action rotateTo(Seconds duration, float degrees) {
@@ -118,7 +130,8 @@ Action rotateTo(Seconds duration, float degrees) {
 }
 
 Action rotateBy(Seconds duration, float degrees) {
-    return change(duration, [=](Node& node) { return turn(node, node.rotation(), node.rotation() + degrees); });
+    return change(duration,
+                  [=](Node& node) { return turn(node, node.rotation(), node.rotation() + degrees); });
 }
 
 Action fadeTo(Seconds duration, int opacity) {
@@ -131,9 +144,13 @@ Action fadeTo(Seconds duration, int opacity) {
     });
 }
 
-Action fadeIn(Seconds duration) { return fadeTo(duration, 255); }
+Action fadeIn(Seconds duration) {
+    return fadeTo(duration, 255);
+}
 
-Action fadeOut(Seconds duration) { return fadeTo(duration, 0); }
+Action fadeOut(Seconds duration) {
+    return fadeTo(duration, 0);
+}
 
 Action showFrames(std::vector<std::string> pictures, Seconds each) {
     std::vector<Action> frames;

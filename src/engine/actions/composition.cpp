@@ -74,7 +74,8 @@ private:
 
 class Repeat final : public Turns {
 public:
-    Repeat(Seconds duration, long times, Action action) : Turns(duration, times), action_(std::move(action)) {}
+    Repeat(Seconds duration, long times, Action action)
+        : Turns(duration, times), action_(std::move(action)) {}
 
     void attach(Node& node) override { action_->attach(node); }
 
@@ -86,7 +87,8 @@ private:
 
 class Together final : public ActionBody {
 public:
-    explicit Together(std::vector<Action> parts) : ActionBody(longestDuration(parts)), parts_(std::move(parts)) {}
+    explicit Together(std::vector<Action> parts)
+        : ActionBody(longestDuration(parts)), parts_(std::move(parts)) {}
 
     void start(ActionRun& run) override {
         finished_.assign(parts_.size(), false);
@@ -142,13 +144,17 @@ bool ActionBody::isOverAt(Seconds elapsed) const {
     return elapsed >= duration_ - kRounding;
 }
 
-Action wait(Seconds duration) { return std::make_unique<ActionBody>(duration); }
+Action wait(Seconds duration) {
+    return std::make_unique<ActionBody>(duration);
+}
 
 Action call(std::function<void()> callback) {
     return std::make_unique<Call>([callback = std::move(callback)](Node&) { callback(); });
 }
 
-Action after(Seconds delay, std::function<void()> callback) { return sequence(wait(delay), call(std::move(callback))); }
+Action after(Seconds delay, std::function<void()> callback) {
+    return sequence(wait(delay), call(std::move(callback)));
+}
 
 Action show() {
     return std::make_unique<Call>([](Node& node) { node.setVisible(true); });
@@ -158,11 +164,17 @@ Action hide() {
     return std::make_unique<Call>([](Node& node) { node.setVisible(false); });
 }
 
-Action removeSelf() { return std::make_unique<Call>(&Node::removeFromParent); }
+Action removeSelf() {
+    return std::make_unique<Call>(&Node::removeFromParent);
+}
 
-Action sequence(std::vector<Action> steps) { return std::make_unique<Sequence>(std::move(steps)); }
+Action sequence(std::vector<Action> steps) {
+    return std::make_unique<Sequence>(std::move(steps));
+}
 
-Action together(std::vector<Action> parts) { return std::make_unique<Together>(std::move(parts)); }
+Action together(std::vector<Action> parts) {
+    return std::make_unique<Together>(std::move(parts));
+}
 
 Action repeat(int times, Action action) {
     const Seconds duration = times * action->duration();
@@ -175,12 +187,26 @@ Action forever(Action action) {
     return std::make_unique<Repeat>(kNever, std::numeric_limits<long>::max(), std::move(action));
 }
 
-Action eased(Easing easing, Action action) { return std::make_unique<Eased>(easing, std::move(action)); }
-Action easeIn(float rate, Action action) { return eased({Easing::Curve::In, rate}, std::move(action)); }
-Action easeOut(float rate, Action action) { return eased({Easing::Curve::Out, rate}, std::move(action)); }
-Action easeInOut(float rate, Action action) { return eased({Easing::Curve::InOut, rate}, std::move(action)); }
-Action easeBackIn(Action action) { return eased({Easing::Curve::BackIn}, std::move(action)); }
-Action easeBackOut(Action action) { return eased({Easing::Curve::BackOut}, std::move(action)); }
-Action easeExponentialOut(Action action) { return eased({Easing::Curve::ExponentialOut}, std::move(action)); }
+Action eased(Easing easing, Action action) {
+    return std::make_unique<Eased>(easing, std::move(action));
+}
+Action easeIn(float rate, Action action) {
+    return eased({Easing::Curve::In, rate}, std::move(action));
+}
+Action easeOut(float rate, Action action) {
+    return eased({Easing::Curve::Out, rate}, std::move(action));
+}
+Action easeInOut(float rate, Action action) {
+    return eased({Easing::Curve::InOut, rate}, std::move(action));
+}
+Action easeBackIn(Action action) {
+    return eased({Easing::Curve::BackIn}, std::move(action));
+}
+Action easeBackOut(Action action) {
+    return eased({Easing::Curve::BackOut}, std::move(action));
+}
+Action easeExponentialOut(Action action) {
+    return eased({Easing::Curve::ExponentialOut}, std::move(action));
+}
 
 }  // namespace engine

@@ -63,7 +63,9 @@ Director::~Director() {
     current = nullptr;
 }
 
-Node* Director::runningScene() const { return services_->scene; }
+Node* Director::runningScene() const {
+    return services_->scene;
+}
 
 void Director::runScene(Node* scene) {
     if (Node* old = runningScene()) {
@@ -94,7 +96,9 @@ void Director::purgeCaches() {
     audio().purge();
 }
 
-std::time_t Director::now() const { return fixedMoment_.value_or(std::time(nullptr)); }
+std::time_t Director::now() const {
+    return fixedMoment_.value_or(std::time(nullptr));
+}
 
 std::tm Director::localTime() const {
     const std::time_t moment = now();
@@ -103,15 +107,31 @@ std::tm Director::localTime() const {
     return local;
 }
 
-unsigned Director::randomSeed() const { return config_.randomSeed.value_or(static_cast<unsigned>(now())); }
+unsigned Director::randomSeed() const {
+    return config_.randomSeed.value_or(static_cast<unsigned>(now()));
+}
 
-AssetPaths& Director::assets() const { return services_->assets; }
-Audio& Director::audio() const { return config_.audio ? *config_.audio : services_->silence; }
-Host& Director::host() const { return config_.host ? *config_.host : services_->noHost; }
-HttpClient& Director::http() const { return *services_->http; }
-Input& Director::input() const { return services_->input; }
-Settings& Director::settings() const { return services_->settings; }
-TextureCache& Director::textures() const { return services_->textures; }
+AssetPaths& Director::assets() const {
+    return services_->assets;
+}
+Audio& Director::audio() const {
+    return config_.audio ? *config_.audio : services_->silence;
+}
+Host& Director::host() const {
+    return config_.host ? *config_.host : services_->noHost;
+}
+HttpClient& Director::http() const {
+    return *services_->http;
+}
+Input& Director::input() const {
+    return services_->input;
+}
+Settings& Director::settings() const {
+    return services_->settings;
+}
+TextureCache& Director::textures() const {
+    return services_->textures;
+}
 
 Display& Director::display() {
     if (config_.display) return *config_.display;
@@ -119,10 +139,16 @@ Display& Director::display() {
     return *services_->offscreenDisplay;
 }
 
-Director& director() { return *current; }
+Director& director() {
+    return *current;
+}
 
-void keepForThisStep(Counted* object) { current->services_->keptForThisStep.emplace_back(object); }
+void keepForThisStep(Counted* object) {
+    current->services_->keptForThisStep.emplace_back(object);
+}
 
-void atShutdown(std::function<void()> cleanUp) { current->services_->shutdownWork.push_back(std::move(cleanUp)); }
+void atShutdown(std::function<void()> cleanUp) {
+    current->services_->shutdownWork.push_back(std::move(cleanUp));
+}
 
 }  // namespace engine

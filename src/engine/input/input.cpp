@@ -58,26 +58,39 @@ TouchListener::TouchListener(Node& owner, TouchHandlers handlers, std::optional<
     enrol(director().input().touchListeners_, registration_);
 }
 
-TouchListener::~TouchListener() { registration_->owner = nullptr; }
+TouchListener::~TouchListener() {
+    registration_->owner = nullptr;
+}
 
-void TouchListener::setEnabled(bool enabled) { registration_->enabled = enabled; }
+void TouchListener::setEnabled(bool enabled) {
+    registration_->enabled = enabled;
+}
 
-bool TouchListener::isEnabled() const { return registration_->enabled; }
+bool TouchListener::isEnabled() const {
+    return registration_->enabled;
+}
 
-void TouchListener::setSwallowing(bool swallowing) { registration_->swallowing = swallowing; }
+void TouchListener::setSwallowing(bool swallowing) {
+    registration_->swallowing = swallowing;
+}
 
 KeyListener::KeyListener(Node& owner, std::function<void(Key)> released)
     : registration_(new KeyRegistration{&owner, std::move(released)}) {
     enrol(director().input().keyListeners_, registration_);
 }
 
-KeyListener::~KeyListener() { registration_->owner = nullptr; }
+KeyListener::~KeyListener() {
+    registration_->owner = nullptr;
+}
 
-void Input::fingerDown(int finger, Vec2 location) { queue_.push_back({Event::Kind::Down, finger, location}); }
+void Input::fingerDown(int finger, Vec2 location) {
+    queue_.push_back({Event::Kind::Down, finger, location});
+}
 
 void Input::fingerMove(int finger, Vec2 location) {
     const auto latest = std::find_if(queue_.rbegin(), queue_.rend(), [finger](const Event& event) {
-        return event.kind == Event::Kind::CancelAll || (event.kind != Event::Kind::KeyRelease && event.finger == finger);
+        return event.kind == Event::Kind::CancelAll ||
+               (event.kind != Event::Kind::KeyRelease && event.finger == finger);
     });
     if (latest != queue_.rend() && latest->kind == Event::Kind::Move) {
         latest->location = location;
@@ -86,13 +99,21 @@ void Input::fingerMove(int finger, Vec2 location) {
     }
 }
 
-void Input::fingerUp(int finger, Vec2 location) { queue_.push_back({Event::Kind::Up, finger, location}); }
+void Input::fingerUp(int finger, Vec2 location) {
+    queue_.push_back({Event::Kind::Up, finger, location});
+}
 
-void Input::cancelFinger(int finger) { queue_.push_back({Event::Kind::Cancel, finger}); }
+void Input::cancelFinger(int finger) {
+    queue_.push_back({Event::Kind::Cancel, finger});
+}
 
-void Input::cancelAllFingers() { queue_.push_back({Event::Kind::CancelAll}); }
+void Input::cancelAllFingers() {
+    queue_.push_back({Event::Kind::CancelAll});
+}
 
-void Input::releaseKey(Key key) { queue_.push_back({.kind = Event::Kind::KeyRelease, .key = key}); }
+void Input::releaseKey(Key key) {
+    queue_.push_back({.kind = Event::Kind::KeyRelease, .key = key});
+}
 
 void Input::deliver() {
     for (const Event& event : std::exchange(queue_, {})) {
@@ -102,7 +123,8 @@ void Input::deliver() {
             case Event::Kind::Up: end(event.finger, event.location, &TouchHandlers::ended); break;
             case Event::Kind::Cancel: end(event.finger, std::nullopt, &TouchHandlers::cancelled); break;
             case Event::Kind::CancelAll:
-                while (!fingers_.empty()) end(fingers_.begin()->first, std::nullopt, &TouchHandlers::cancelled);
+                while (!fingers_.empty())
+                    end(fingers_.begin()->first, std::nullopt, &TouchHandlers::cancelled);
                 break;
             case Event::Kind::KeyRelease: deliverKey(event.key); break;
         }
@@ -150,11 +172,13 @@ void Input::deliverKey(Key key) {
 
 std::vector<std::shared_ptr<TouchRegistration>> Input::listenersInOrder() {
     auto listeners = newestFirst(touchListeners_);
-    std::erase_if(listeners, [](const auto& listener) { return !listener->isPresent() || !listener->handlers.began; });
+    std::erase_if(listeners,
+                  [](const auto& listener) { return !listener->isPresent() || !listener->handlers.began; });
     std::unordered_map<const Node*, int> drawn;
     if (const Node* scene = director().runningScene()) numberInDrawingOrder(*scene, drawn);
     std::ranges::stable_sort(listeners, {}, [&](const auto& listener) {
-        return listener->fixedPriority ? std::pair(0, *listener->fixedPriority) : std::pair(1, -drawn[listener->owner]);
+        return listener->fixedPriority ? std::pair(0, *listener->fixedPriority)
+                                       : std::pair(1, -drawn[listener->owner]);
     });
     return listeners;
 }

@@ -15,7 +15,9 @@
 namespace engine {
 namespace {
 
-Size toSize(Vec2 pair) { return {pair.x, pair.y}; }
+Size toSize(Vec2 pair) {
+    return {pair.x, pair.y};
+}
 
 void dress(Sprite& sprite, const NodeDescription& description) {
     if (!description.picture.empty()) sprite.setPicture(description.picture);
@@ -120,7 +122,9 @@ private:
 
 }  // namespace
 
-Node* loadLayout(const std::string& file) { return Builder().buildFile(file); }
+Node* loadLayout(const std::string& file) {
+    return Builder().buildFile(file);
+}
 
 Node* loadLayoutFromText(std::string_view text) {
     return Builder().buildDocument(LayoutLibrary::parse(text, "layout in memory"));

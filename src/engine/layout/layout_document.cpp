@@ -25,7 +25,8 @@ struct Mistake {
 }
 
 template <class T>
-T choose(std::string_view word, std::string_view what, std::initializer_list<std::pair<std::string_view, T>> choices) {
+T choose(std::string_view word, std::string_view what,
+         std::initializer_list<std::pair<std::string_view, T>> choices) {
     for (const auto& [name, value] : choices) {
         if (name == word) return value;
     }
@@ -79,7 +80,9 @@ Vec2 pair(std::string_view text) {
     return {number(x), number(y)};
 }
 
-Vec2 numberOrPair(std::string_view text) { return text.find(',') == text.npos ? Vec2{number(text), number(text)} : pair(text); }
+Vec2 numberOrPair(std::string_view text) {
+    return text.find(',') == text.npos ? Vec2{number(text), number(text)} : pair(text);
+}
 
 Placement placement(std::string_view text) {
     Placement place;
@@ -93,7 +96,8 @@ Placement placement(std::string_view text) {
 }
 
 Align alignment(std::string_view word, std::string_view start, std::string_view end) {
-    return choose<Align>(word, "an alignment", {{start, Align::Start}, {"center", Align::Center}, {end, Align::End}});
+    return choose<Align>(word, "an alignment",
+                         {{start, Align::Start}, {"center", Align::Center}, {end, Align::End}});
 }
 
 struct Attribute {
@@ -123,9 +127,14 @@ const std::vector<Attribute>& attributes() {
         {"text", {Text, Digits, Include}, [](auto& node, auto value) { node.text = value; }},
         {"key", {Text, Include}, [](auto& node, auto value) { node.key = value; }},
         {"font-size", {Text, Include}, [](auto& node, auto value) { node.fontSize = number(value); }},
-        {"align", {Text, Include}, [](auto& node, auto value) { node.align = alignment(value, "left", "right"); }},
-        {"valign", {Text, Include}, [](auto& node, auto value) { node.valign = alignment(value, "top", "bottom"); }},
-        {"outline", {Text, Include},
+        {"align",
+         {Text, Include},
+         [](auto& node, auto value) { node.align = alignment(value, "left", "right"); }},
+        {"valign",
+         {Text, Include},
+         [](auto& node, auto value) { node.valign = alignment(value, "top", "bottom"); }},
+        {"outline",
+         {Text, Include},
          [](auto& node, auto value) {
              node.outlineColor = color(halves(value).first);
              node.outlineWidth = number(halves(value).second);
@@ -153,7 +162,8 @@ void readAttribute(NodeDescription& node, std::string_view word) {
 
 void checkRequiredAttributes(const NodeDescription& node) {
     const auto require = [&](Kind kind, const std::string& value, const char* name) {
-        if (node.kind == kind && value.empty()) throw Mistake{std::string("this node needs a \"") + name + '"'};
+        if (node.kind == kind && value.empty())
+            throw Mistake{std::string("this node needs a \"") + name + '"'};
     };
     require(Kind::Include, node.from, "from");
     require(Kind::Digits, node.font, "font");
@@ -174,9 +184,15 @@ Kind kindOfRoot(const Words& words) {
 
 Kind kindOfNode(std::string_view word) {
     return choose<Kind>(word, "a kind of node",
-                        {{"node", Kind::Node}, {"sprite", Kind::Sprite}, {"include", Kind::Include},
-                         {"text", Kind::Text}, {"digits", Kind::Digits}, {"particles", Kind::Particles},
-                         {"panel", Kind::Panel}, {"bar", Kind::Bar}, {"slider", Kind::Slider}});
+                        {{"node", Kind::Node},
+                         {"sprite", Kind::Sprite},
+                         {"include", Kind::Include},
+                         {"text", Kind::Text},
+                         {"digits", Kind::Digits},
+                         {"particles", Kind::Particles},
+                         {"panel", Kind::Panel},
+                         {"bar", Kind::Bar},
+                         {"slider", Kind::Slider}});
 }
 
 NodeDescription readNode(Kind kind, const Words& words, int line) {
@@ -211,7 +227,12 @@ Track::Key readKey(Track::Property property, std::string_view word) {
     key.time = number(timeAndRest[0]);
     if (valueAndEasing.size() > 1) {
         key.easing.curve = choose<Easing::Curve>(valueAndEasing.back(), "an easing",
-            {{"in", In}, {"out", Out}, {"in-out", InOut}, {"back-in", BackIn}, {"back-out", BackOut}, {"step", Step}});
+                                                 {{"in", In},
+                                                  {"out", Out},
+                                                  {"in-out", InOut},
+                                                  {"back-in", BackIn},
+                                                  {"back-out", BackOut},
+                                                  {"step", Step}});
     }
     switch (property) {
         case Track::Property::Position: key.value = pair(value); break;
@@ -232,9 +253,15 @@ Track readTrack(const Words& words, int line) {
     if (words.size() < 3) throw Mistake{"a track is a node's path, a property and its keys"};
     Track track{readPath(words[0]), Position, {}, line};
     track.property = choose<Track::Property>(words[1], "a property that can be animated",
-        {{"position", Position}, {"scale", Scale}, {"rotation", Rotation}, {"opacity", Opacity}, {"visible", Visible}, {"picture", Picture}});
+                                             {{"position", Position},
+                                              {"scale", Scale},
+                                              {"rotation", Rotation},
+                                              {"opacity", Opacity},
+                                              {"visible", Visible},
+                                              {"picture", Picture}});
     for (std::size_t i = 2; i < words.size(); ++i) track.keys.push_back(readKey(track.property, words[i]));
-    if (!std::ranges::is_sorted(track.keys, {}, &Track::Key::time)) throw Mistake{"the keys are not in order of time"};
+    if (!std::ranges::is_sorted(track.keys, {}, &Track::Key::time))
+        throw Mistake{"the keys are not in order of time"};
     return track;
 }
 
@@ -269,7 +296,8 @@ void readLine(LayoutDocument& document, std::string_view text, int line) {
     } else if (!document.animations.empty()) {
         document.animations.back().tracks.push_back(readTrack(words, line));
     } else {
-        lastNodeAtDepth(document.root, indent / kIndent - 1).children.push_back(readNode(kindOfNode(words[0]), words, line));
+        lastNodeAtDepth(document.root, indent / kIndent - 1)
+            .children.push_back(readNode(kindOfNode(words[0]), words, line));
     }
 }
 

@@ -20,7 +20,8 @@ struct Placement {
     Vec2 shares;
 };
 
-/// One node of a layout as it is written; docs/assets.md explains the attributes. What is not written is empty.
+/// One node of a layout as it is written; docs/assets.md explains the attributes. What is not written is
+/// empty.
 struct NodeDescription {
     enum class Kind { Node, Sprite, Include, Text, Digits, Particles, Panel, Bar, Slider };
 

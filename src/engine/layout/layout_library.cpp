@@ -10,7 +10,8 @@ namespace engine {
 LayoutLibrary::Document LayoutLibrary::get(const std::string& file) {
     const auto [entry, isNew] = documents_.try_emplace(file);
     if (isNew) {
-        if (const std::optional<std::string> text = director().assets().read(file)) entry->second = parse(*text, file);
+        if (const std::optional<std::string> text = director().assets().read(file))
+            entry->second = parse(*text, file);
     }
     return entry->second;
 }

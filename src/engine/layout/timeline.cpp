@@ -24,7 +24,8 @@ void showTrack(const Track& track, Node& node, Seconds time) {
     const Track::Key& reached = next == track.keys.begin() ? *next : *std::prev(next);
     Vec2 value = reached.value;
     if (next != track.keys.begin() && next != track.keys.end()) {
-        value = mix(value, next->value, next->easing(static_cast<float>((time - reached.time) / (next->time - reached.time))));
+        value = mix(value, next->value,
+                    next->easing(static_cast<float>((time - reached.time) / (next->time - reached.time))));
     }
     switch (track.property) {
         case Track::Property::Position: node.setPosition(value); break;
@@ -44,7 +45,10 @@ void showTrack(const Track& track, Node& node, Seconds time) {
 class Timeline final : public ActionBody {
 public:
     Timeline(LayoutLibrary::Document document, const AnimationDescription& animation, double speed)
-        : ActionBody(animation.duration / speed), document_(std::move(document)), animation_(animation), speed_(speed) {}
+        : ActionBody(animation.duration / speed),
+          document_(std::move(document)),
+          animation_(animation),
+          speed_(speed) {}
 
     // The first pose is taken at once, or the layout would be drawn at rest for a frame.
     void attach(Node& root) override {

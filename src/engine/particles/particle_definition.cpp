@@ -40,7 +40,8 @@ bool read(std::string_view text, std::vector<Color>& colors) {
 }
 
 bool read(std::string_view text, std::vector<std::shared_ptr<Texture>>& pictures) {
-    for (const std::string_view file : split(text, " ")) pictures.push_back(director().textures().get(std::string(file)));
+    for (const std::string_view file : split(text, " "))
+        pictures.push_back(director().textures().get(std::string(file)));
     return true;
 }
 

@@ -13,7 +13,9 @@ namespace {
 constexpr std::size_t kMostParticles = 5000;
 constexpr float kStepSeconds = static_cast<float>(kStep);
 
-Vec2 direction(float degrees) { return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)}; }
+Vec2 direction(float degrees) {
+    return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
+}
 
 std::size_t drawIndex(std::size_t count) {
     const float drawn = ParticleLibrary::getInstance()->draw({0, static_cast<float>(count)});
@@ -45,7 +47,9 @@ void ParticleSystem::setRemoveWhenFinished(bool remove) {
     setUpdating(true);
 }
 
-bool ParticleSystem::isEmitting() const { return duration_ < 0 || elapsed_ < duration_; }
+bool ParticleSystem::isEmitting() const {
+    return duration_ < 0 || elapsed_ < duration_;
+}
 
 void ParticleSystem::update() {
     moveParticles();
@@ -83,7 +87,8 @@ ParticleSystem::Particle ParticleSystem::newParticle(Vec2 birthplace) const {
     const ParticleDefinition& definition = *definition_;
     ParticleLibrary& random = *ParticleLibrary::getInstance();
     const Vec2 heading = direction(random.draw(definition.angle));
-    const Vec2 scatter{random.draw({-0.5f, 0.5f}) * definition.area.x, random.draw({-0.5f, 0.5f}) * definition.area.y};
+    const Vec2 scatter{random.draw({-0.5f, 0.5f}) * definition.area.x,
+                       random.draw({-0.5f, 0.5f}) * definition.area.y};
     Color color = definition.colors[drawIndex(definition.colors.size())];
     color.alpha = static_cast<std::uint8_t>(std::clamp(random.draw(definition.opacity), 0.0f, 255.0f));
     return {.birthplace = birthplace,
@@ -109,13 +114,16 @@ void ParticleSystem::draw(Painter& painter, const DrawState& state) {
         for (const Particle& particle : particles_) {
             if (particle.picture != index) continue;
             const float share = particle.age / particle.life;
-            const Vec2 half = direction(-particle.rotation) * (particle.width * mix(1.0f, particle.growth, share) / 2);
+            const Vec2 half =
+                direction(-particle.rotation) * (particle.width * mix(1.0f, particle.growth, share) / 2);
             const Vec2 across = state.toWindow.applyToVector(half);
             const Vec2 up = state.toWindow.applyToVector(Vec2{-half.y, half.x} * (size.height / size.width));
             const Vec2 center = particle.birthplace + state.toWindow.applyToVector(particle.offset);
-            Quad quad{{center - across - up, center + across - up, center + across + up, center - across + up}};
+            Quad quad{
+                {center - across - up, center + across - up, center + across + up, center - across + up}};
             quad.tint = particle.color;
-            quad.tint.alpha = static_cast<std::uint8_t>(particle.color.alpha * state.alpha * strengthAt(share, *definition_));
+            quad.tint.alpha = static_cast<std::uint8_t>(particle.color.alpha * state.alpha *
+                                                        strengthAt(share, *definition_));
             painter.draw(picture, quad, blend);
         }
     }

@@ -134,7 +134,8 @@ float BatchPainter::greatestMagnification() const {
 }
 
 void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
-    const auto [left, right] = edgesWithin(quad.part.left(), quad.part.size.width, cover.left(), cover.size.width);
+    const auto [left, right] =
+        edgesWithin(quad.part.left(), quad.part.size.width, cover.left(), cover.size.width);
     const auto [bottom, top] =
         edgesWithin(quad.part.bottom(), quad.part.size.height, cover.bottom(), cover.size.height);
     const SDL_Color tint{quad.tint.red, quad.tint.green, quad.tint.blue, quad.tint.alpha};

@@ -10,8 +10,8 @@ namespace engine {
 DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int height, Use use)
     : renderer_(renderer),
       handle_(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width,
-                                height)),
+                                use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                width, height)),
       width_(width) {
     if (!handle_) logWarning("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);

@@ -59,7 +59,8 @@ void requestFormat(const SurfaceFormat& format) {
 
 Size defaultSize(bool fullscreen) {
     SDL_Rect desktop;
-    if ((fullscreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &desktop) != 0) return kDesignSize;
+    if ((fullscreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &desktop) != 0)
+        return kDesignSize;
     const Size room = sizeOf(desktop.w, desktop.h);
     if (fullscreen) return room;
     const Size size = kDesignSize * Viewport::letterboxed(kDesignSize, room * kComfortableShare).scale;
@@ -68,7 +69,8 @@ Size defaultSize(bool fullscreen) {
 
 SDL_Window* createWindow(const std::string& title, Size size, Uint32 flags) {
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(size.width), static_cast<int>(size.height), flags | SDL_WINDOW_OPENGL);
+                            static_cast<int>(size.width), static_cast<int>(size.height),
+                            flags | SDL_WINDOW_OPENGL);
 }
 
 void setIcon(SDL_Window* window, const std::string& path) {
@@ -111,7 +113,8 @@ std::unique_ptr<Display> Display::openOffscreen(Size size) {
     return std::unique_ptr<Display>(new Display(createWindow({}, size, SDL_WINDOW_HIDDEN), size, false));
 }
 
-Display::Display(SDL_Window* window, Size size, bool synchronised) : size_(size), window_(window, SDL_DestroyWindow) {
+Display::Display(SDL_Window* window, Size size, bool synchronised)
+    : size_(size), window_(window, SDL_DestroyWindow) {
     if (!window) fail("cannot open a window");
     // SDL's own software renderer will not do: it cannot blend premultiplied colours.
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (synchronised ? SDL_RENDERER_PRESENTVSYNC : 0);

@@ -11,8 +11,8 @@ namespace engine {
 class DecodeJob;
 class PictureDecoder;
 
-/// The texture of a picture file. It loads the resolutions that it is shown at, and keeps their pixels nowhere
-/// but in the renderer.
+/// The texture of a picture file. It loads the resolutions that it is shown at, and keeps their pixels
+/// nowhere but in the renderer.
 class FileTexture final : public Texture {
 public:
     /// With an empty path it draws nothing.

@@ -14,8 +14,8 @@ public:
     explicit ImageTexture(Image image);
 
     const Image& image() const { return image_; }
-    /// Takes over the pixels of an image of the same size, and says no to any other. Only the rows that differ
-    /// are sent to the renderer again, which keeps painting with a brush cheap.
+    /// Takes over the pixels of an image of the same size, and says no to any other. Only the rows that
+    /// differ are sent to the renderer again, which keeps painting with a brush cheap.
     bool refresh(const Image& image);
 
     const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;

@@ -16,7 +16,8 @@ const std::optional<PreparedPicture>& DecodeJob::finish() {
 }
 
 PictureDecoder::PictureDecoder() {
-    for (int i = 0; i < kWorkerCount; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+    for (int i = 0; i < kWorkerCount; ++i)
+        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
 void PictureDecoder::add(std::weak_ptr<DecodeJob> job) {

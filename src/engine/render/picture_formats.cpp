@@ -116,7 +116,8 @@ std::optional<Image> decodeJpeg(std::string_view bytes, int largestSide) {
 
     Image image(decoded->w, decoded->h);
     if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(), decoded->w * int{sizeof(Color)}) != 0) {
+                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                          decoded->w * int{sizeof(Color)}) != 0) {
         return std::nullopt;
     }
     return image;

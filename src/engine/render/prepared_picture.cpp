@@ -42,11 +42,12 @@ Bounds boundsOfContent(const Image& image) {
         while (left < right && image.at(left, row).alpha == 0) ++left;
         while (left < right && image.at(right - 1, row).alpha == 0) --right;
         if (left == right) continue;
-        bounds = {std::min(bounds.left, left), std::min(bounds.top, row), std::max(bounds.right, right), row + 1};
+        bounds = {std::min(bounds.left, left), std::min(bounds.top, row), std::max(bounds.right, right),
+                  row + 1};
     }
     if (bounds.right == 0) return {0, 0, 1, 1};
-    return {std::max(bounds.left - 1, 0), std::max(bounds.top - 1, 0), std::min(bounds.right + 1, image.width()),
-            std::min(bounds.bottom + 1, image.height())};
+    return {std::max(bounds.left - 1, 0), std::max(bounds.top - 1, 0),
+            std::min(bounds.right + 1, image.width()), std::min(bounds.bottom + 1, image.height())};
 }
 
 Image cropped(Image image, const Bounds& bounds) {

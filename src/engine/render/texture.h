@@ -27,7 +27,8 @@ public:
     const std::string& file() const { return file_; }
 
     /// For the painter: the pixels to draw when one unit covers `magnification` pixels, or null for none.
-    virtual const DeviceTexture* onDevice(const std::shared_ptr<SDL_Renderer>& renderer, float magnification) = 0;
+    virtual const DeviceTexture* onDevice(const std::shared_ptr<SDL_Renderer>& renderer,
+                                          float magnification) = 0;
 
 protected:
     Texture(Size size, std::string file) : size_(size), file_(std::move(file)) {}

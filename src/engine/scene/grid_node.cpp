@@ -23,9 +23,11 @@ Action GridNode::fadeOutTiles(Seconds duration, int columns, int rows) {
 }
 
 Rect GridNode::tileBox(int column, int row) const {
-    const float placeInWave = static_cast<float>(column + row) / static_cast<float>(std::max(columns_ + rows_ - 2, 1));
+    const float placeInWave =
+        static_cast<float>(column + row) / static_cast<float>(std::max(columns_ + rows_ - 2, 1));
     const float gone = std::clamp((progress_ - placeInWave * (1 - kShrinkShare)) / kShrinkShare, 0.0f, 1.0f);
-    const Size cell{windowSize().width / static_cast<float>(columns_), windowSize().height / static_cast<float>(rows_)};
+    const Size cell{windowSize().width / static_cast<float>(columns_),
+                    windowSize().height / static_cast<float>(rows_)};
     const Vec2 corner = cell.at({static_cast<float>(column), static_cast<float>(row)});
     return {corner + cell.center() * gone, cell * (1 - gone)};
 }

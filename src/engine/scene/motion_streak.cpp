@@ -28,8 +28,8 @@ void MotionStreak::update() {
 
 // Square to the line between the point's neighbours, so that the segments meet without gaps.
 Vec2 MotionStreak::halfWidthAt(std::size_t index) const {
-    const Vec2 along =
-        points_[std::min(index + 1, points_.size() - 1)].position - points_[index > 0 ? index - 1 : 0].position;
+    const Vec2 along = points_[std::min(index + 1, points_.size() - 1)].position -
+                       points_[index > 0 ? index - 1 : 0].position;
     const float length = along.length();
     return length > 0 ? Vec2{-along.y, along.x} * (width_ / 2 / length) : Vec2{};
 }

@@ -18,7 +18,8 @@ Color over(Color top, Color bottom) {
     const auto blended = [&](std::uint8_t Color::*channel) {
         return static_cast<std::uint8_t>(above.*channel + scaled(below.*channel, 255 - top.alpha));
     };
-    return straightened({blended(&Color::red), blended(&Color::green), blended(&Color::blue), blended(&Color::alpha)});
+    return straightened(
+        {blended(&Color::red), blended(&Color::green), blended(&Color::blue), blended(&Color::alpha)});
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void BitmapLabel::setText(std::string text) {
     line_.clear();
     Size total;
     for (std::string_view rest = text_; !rest.empty();) {
-        const auto glyph = std::ranges::find_if(glyphs_, [&](const auto& entry) { return rest.starts_with(entry.first); });
+        const auto glyph =
+            std::ranges::find_if(glyphs_, [&](const auto& entry) { return rest.starts_with(entry.first); });
         if (glyph == glyphs_.end()) {
             rest.remove_prefix(1);
             continue;

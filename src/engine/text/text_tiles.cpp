@@ -32,7 +32,9 @@ Rect inWholePixels(const Rect& box, float scale) {
 
 Rect tileBox(const Rect& ink, int row, int column) {
     const Vec2 origin = ink.origin + kTileSize.at({static_cast<float>(column), static_cast<float>(row)});
-    return {origin, {std::min(kTileSize.width, ink.right() - origin.x), std::min(kTileSize.height, ink.top() - origin.y)}};
+    return {origin,
+            {std::min(kTileSize.width, ink.right() - origin.x),
+             std::min(kTileSize.height, ink.top() - origin.y)}};
 }
 
 Rect withOverlap(const Rect& box) {
@@ -49,15 +51,16 @@ Rect partWithoutOverlap(Size texture) {
 }  // namespace
 
 float TextTiles::scaleToRasteriseAt(float shownScale, const Painter& painter) {
-    steadyFrames_ = areAlike(shownScale, lastShownScale_) ? std::min(steadyFrames_ + 1, kFramesUntilSteady) : 0;
+    steadyFrames_ =
+        areAlike(shownScale, lastShownScale_) ? std::min(steadyFrames_ + 1, kFramesUntilSteady) : 0;
     lastShownScale_ = shownScale;
     if (painter.isStill() || steadyFrames_ == kFramesUntilSteady) return shownScale;
     if (scale_ == 0 && shownScale < kPopInScale * painter.pixelScale()) return painter.pixelScale();
     return shownScale > scale_ * kToleratedStretch ? shownScale : scale_;
 }
 
-void TextTiles::draw(Painter& painter, const TextLayout& layout, const std::string& beginning, Transform toWindow,
-                     Color tint, float alpha) {
+void TextTiles::draw(Painter& painter, const TextLayout& layout, const std::string& beginning,
+                     Transform toWindow, Color tint, float alpha) {
     const float pixelScale = painter.pixelScale();
     const float shownScale = std::max(toWindow.xAxis.length(), toWindow.yAxis.length()) * pixelScale;
     if (shownScale < kSmallestVisibleScale || !layout.inkBox().hasArea()) return;
@@ -67,7 +70,9 @@ void TextTiles::draw(Painter& painter, const TextLayout& layout, const std::stri
     }
     // Upright text is sharpest when its pixels fall on the screen's.
     if (areAlike(shownScale, scale_) && toWindow.xAxis.y == 0) {
-        toWindow.offset = Vec2{std::round(toWindow.offset.x * pixelScale), std::round(toWindow.offset.y * pixelScale)} / pixelScale;
+        toWindow.offset =
+            Vec2{std::round(toWindow.offset.x * pixelScale), std::round(toWindow.offset.y * pixelScale)} /
+            pixelScale;
     }
 
     const Transform pixelsToWindow = toWindow * Transform{{1 / scale_, 0}, {0, 1 / scale_}, {}};
@@ -81,7 +86,8 @@ void TextTiles::draw(Painter& painter, const TextLayout& layout, const std::stri
                 continue;
             }
             auto& tile = tiles_[{row, column}];
-            if (!tile) tile = std::make_shared<ImageTexture>(layout.rasterise(beginning, scale_, withOverlap(box)));
+            if (!tile)
+                tile = std::make_shared<ImageTexture>(layout.rasterise(beginning, scale_, withOverlap(box)));
             Quad quad = Quad::of(box, pixelsToWindow, tint, alpha);
             quad.part = partWithoutOverlap(tile->size());
             painter.draw(tile.get(), quad);

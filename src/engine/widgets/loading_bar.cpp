@@ -14,7 +14,9 @@ LoadingBar::LoadingBar(const std::string& picture) {
     setPicture(picture);
 }
 
-void LoadingBar::setPercent(float percent) { percent_ = std::clamp(percent, 0.0f, 100.0f); }
+void LoadingBar::setPercent(float percent) {
+    percent_ = std::clamp(percent, 0.0f, 100.0f);
+}
 
 void LoadingBar::setPicture(const std::string& picture) {
     texture_ = director().textures().get(picture);

@@ -32,7 +32,8 @@ MenuItem* Menu::itemAt(Vec2 location) const {
     MenuItem* topmost = nullptr;
     for (Node* child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (item && item->isShown() && Rect{{}, item->size()}.contains(item->toLocal(location))) topmost = item;
+        if (item && item->isShown() && Rect{{}, item->size()}.contains(item->toLocal(location)))
+            topmost = item;
     }
     return topmost;
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Slider::Slider(const std::string& trackPicture, const std::string& thumbPicture, const std::string& fillPicture)
+Slider::Slider(const std::string& trackPicture, const std::string& thumbPicture,
+               const std::string& fillPicture)
     : listener_(*this, {.began = [this](const Touch& touch) { return grab(touch); },
                         .moved = [this](const Touch& touch) { follow(touch); }}),
       thumb_(create<Sprite>(thumbPicture)) {
@@ -37,7 +38,8 @@ bool Slider::grab(const Touch& touch) {
     // Small fingers miss a thin track, so all that the thumb can cover counts.
     const Size thumb = thumb_->size();
     const Size reach{size().width + thumb.width, std::max(size().height, thumb.height)};
-    if (!isShown() || !Rect{size().center() - reach.center(), reach}.contains(toLocal(touch.location))) return false;
+    if (!isShown() || !Rect{size().center() - reach.center(), reach}.contains(toLocal(touch.location)))
+        return false;
     follow(touch);
     return true;
 }

@@ -48,7 +48,8 @@ void DuiHuaHelp::onRun(Label* text, bool withSkip) {
     text->setTypedText({}, fullText_);
 
     stop();
-    director().runningScene()->run(forever(after(kTimePerCharacter, [this] { updateStr(); })), DUIHUA_ACTION_TAG);
+    director().runningScene()->run(forever(after(kTimePerCharacter, [this] { updateStr(); })),
+                                   DUIHUA_ACTION_TAG);
     if (withSkip) addSkipButton(text->parent());
 }
 

@@ -31,7 +31,8 @@ void SaveFaceView::onSaveFaceZUPAGAME(int index) {
     auto* snapshot = create<RenderTexture>(static_cast<int>(window.width), static_cast<int>(window.height));
     snapshot->capture({face});
     snapshot->sprite()->setAnchor({place.x / window.width, place.y / window.height});
-    snapshot->setSize({face->size().width * ScreenManager::getScreenNodeScaleX(face), face->size().height * ScreenManager::getScreenNodeScaleY(face)});
+    snapshot->setSize({face->size().width * ScreenManager::getScreenNodeScaleX(face),
+                       face->size().height * ScreenManager::getScreenNodeScaleY(face)});
     snapshot->setPosition({-window.width, -window.height});
     addChild(snapshot);
 
@@ -52,7 +53,8 @@ void SaveFaceView::addSaveFaceZUPAGAME(int index) {
     face->removeAllChildren();
     face->addChild(snapshot);
     snapshot->setPosition(face->size().center());
-    snapshot->setScale(face->size().width / snapshot->size().width, face->size().height / snapshot->size().height);
+    snapshot->setScale(face->size().width / snapshot->size().width,
+                       face->size().height / snapshot->size().height);
 }
 
 void SaveFaceView::onExit() {

@@ -83,7 +83,8 @@ void spin(Node* node, float degrees, Seconds period) {
 }
 
 Node* playOnceIn(const std::string& layoutFile, Node* parent, Vec2 position) {
-    Node* animation = ReaderManager::getActionNodeFromStudio(layoutFile, ALIGNTYPE::None, SCALETYPE::None, false);
+    Node* animation =
+        ReaderManager::getActionNodeFromStudio(layoutFile, ALIGNTYPE::None, SCALETYPE::None, false);
     animation->setPosition(position);
     parent->addChild(animation);
     return animation;

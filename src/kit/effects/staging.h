@@ -57,6 +57,8 @@ engine::Node* playOnceIn(const std::string& layoutFile, engine::Node* parent, en
 engine::Node* playOnceAt(const std::string& layoutFile, const engine::Node* place);
 /// The system emits for this long from its start, and goes with its last particle. Null is skipped.
 void emitFor(engine::ParticleSystem* system, engine::Seconds time);
-inline void letDieOut(engine::ParticleSystem* system) { emitFor(system, 0); }
+inline void letDieOut(engine::ParticleSystem* system) {
+    emitFor(system, 0);
+}
 
 }  // namespace kit

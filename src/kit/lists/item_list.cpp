@@ -62,7 +62,8 @@ float AutoMoveListView::getCurrentSize() const {
     return length;
 }
 
-void AutoMoveListView::addIconView(const std::vector<ListIconView*>& icons, AUTOMOVELIST_DIRECTION direction) {
+void AutoMoveListView::addIconView(const std::vector<ListIconView*>& icons,
+                                   AUTOMOVELIST_DIRECTION direction) {
     setUpdating(false);
     listDirection_ = direction;
     area()->removeAllChildren();
@@ -139,7 +140,8 @@ void AutoMoveListView::setListVisible(bool show) {
         if (std::exchange(firstShow_, false)) setPosition(position() + offScreenPosition(scaleX()));
         run(easeOut(kSlideRate, moveTo(kSlideTime, {})));
     } else {
-        run(sequence(easeOut(kSlideRate, moveTo(kSlideTime, offScreenPosition(getUINode()->scaleX()))), hide()));
+        run(sequence(easeOut(kSlideRate, moveTo(kSlideTime, offScreenPosition(getUINode()->scaleX()))),
+                     hide()));
     }
 }
 
@@ -182,7 +184,8 @@ void AutoMoveListView::onTouchMoved(const Touch& touch) {
     if (!getClickNode()) return dragRing(touch.location);
 
     const Vec2 way = touch.location - lastTouch_;
-    const bool leavesList = isVertical() ? std::abs(way.x) >= kSidewaysDragOutSlack : std::abs(way.y) >= kTapSlack;
+    const bool leavesList =
+        isVertical() ? std::abs(way.x) >= kSidewaysDragOutSlack : std::abs(way.y) >= kTapSlack;
     if (iconsDragOut_ && leavesList && getClickNode() != area()) {
         followedFinger_.reset();
         onListDropBegan(touch);
@@ -216,9 +219,9 @@ void AutoMoveListView::pressOk() {
     Node* button = ui("btn_ok");
     settle(button, kInert);
     button->run(sequence(easeBackOut(scaleTo(0.5_s, 0)), hide(), call([button] {
-        button->setOpacity(kActive);
-        button->setScale(1);
-    })));
+                             button->setOpacity(kActive);
+                             button->setScale(1);
+                         })));
     setListVisible(false);
     report(kOkEvent);
 }

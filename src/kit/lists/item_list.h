@@ -19,8 +19,8 @@ enum AUTOMOVETOUCH_DIRECTION {
 };
 
 /// The item list: an endless ring of icons that slides in from the nearer edge, scrolls by itself and follows
-/// the newest finger on it. Its layout has a background "bg" and an icon area "quyu", and may have an OK button
-/// "btn_ok" and a button "qingchu" that clears the choice.
+/// the newest finger on it. Its layout has a background "bg" and an icon area "quyu", and may have an OK
+/// button "btn_ok" and a button "qingchu" that clears the choice.
 class AutoMoveListView : public DropView {
 public:
     /// What the OK button tells the parent view.

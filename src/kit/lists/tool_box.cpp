@@ -35,7 +35,8 @@ bool isScenery(const Node* item) {
 
 std::vector<Node*> shadowsOf(const Node* item) {
     auto shadows = item->parent()->children();
-    std::erase_if(shadows, [&](Node* node) { return node->name() != "yingzi" || node->tag() != item->tag(); });
+    std::erase_if(shadows,
+                  [&](Node* node) { return node->name() != "yingzi" || node->tag() != item->tag(); });
     return shadows;
 }
 
@@ -72,14 +73,15 @@ void ToolView::onEnter() {
     DropView::onEnter();
     toolPositions_.clear();
     for (const Node* item : items()) {
-        toolPositions_.push_back(
-            {fullName(item), item->tag(), item->position(), item->rotation(), item->scaleX(), item->scaleY()});
+        toolPositions_.push_back({fullName(item), item->tag(), item->position(), item->rotation(),
+                                  item->scaleX(), item->scaleY()});
     }
 }
 
 std::vector<Node*> ToolView::items() const {
     std::vector<Node*> all;
-    for (const Node* group : ui("tool")->children()) std::ranges::copy(group->children(), std::back_inserter(all));
+    for (const Node* group : ui("tool")->children())
+        std::ranges::copy(group->children(), std::back_inserter(all));
     return all;
 }
 
@@ -176,8 +178,9 @@ void ToolView::addExitAction(TOOL_COME_ROTAION type) {
     stopAllActions();
     if (type != TOOL_RIGHT_OUT && type != TOOL_BOTTOM_OUT) return;
 
-    const Vec2 outside = type == TOOL_RIGHT_OUT ? Vec2{kExitDistance * ScreenManager::getScreenFullScaleX(), 0}
-                                                : Vec2{0, -kExitDistance * ScreenManager::getScreenFullScaleY()};
+    const Vec2 outside = type == TOOL_RIGHT_OUT
+                             ? Vec2{kExitDistance * ScreenManager::getScreenFullScaleX(), 0}
+                             : Vec2{0, -kExitDistance * ScreenManager::getScreenFullScaleY()};
     setPosition({});
     run(sequence(easeBackIn(moveTo(kSlideTime, outside)), hide()));
 }

@@ -22,8 +22,9 @@ struct TOOLPOSITION {
     float scaleY;
 };
 
-/// A box of tools to tap or to drag, which follows the newest finger on it. The children of its layout's "tool"
-/// are groups, and theirs are the items. It may have an OK button "btn_ok" and a clear button "qingchu".
+/// A box of tools to tap or to drag, which follows the newest finger on it. The children of its layout's
+/// "tool" are groups, and theirs are the items. It may have an OK button "btn_ok" and a clear button
+/// "qingchu".
 class ToolView : public DropView {
 public:
     /// What the OK button tells the parent view.
@@ -37,8 +38,8 @@ public:
 
     /// Puts every item back as it was, and closes every case.
     void initTool();
-    /// A case is a pair of items, "<name>_kai" (open) and "<name>_guan" (closed). Tapping one of them flips that
-    /// case and closes the others; null closes all.
+    /// A case is a pair of items, "<name>_kai" (open) and "<name>_guan" (closed). Tapping one of them flips
+    /// that case and closes the others; null closes all.
     void onDecodeHeZiState(const engine::Node* tapped);
 
     // Effects on the click node: it rocks, hops, rises or turns grey.

@@ -11,13 +11,19 @@ namespace {
 
 constexpr int kStrokesPerRefresh = 3;
 constexpr float kCopyStripHalfWidth = 5;
-// Only a sprite that has shrunk to nothing puts a finger this far away, and the way there is too long to walk.
+// Only a sprite that has shrunk to nothing puts a finger this far away, and the way there is too long to
+// walk.
 constexpr float kFarthestPoint = 100'000;
 
 DrawRect dabAround(Vec2 center, Vec2 reach, bool circular) {
     const auto whole = [](float value) { return static_cast<int>(value); };
-    return {whole(center.x - reach.x), whole(center.x + reach.x), whole(center.y - reach.y),
-            whole(center.y + reach.y), whole(center.x), whole(center.y), circular};
+    return {whole(center.x - reach.x),
+            whole(center.x + reach.x),
+            whole(center.y - reach.y),
+            whole(center.y + reach.y),
+            whole(center.x),
+            whole(center.y),
+            circular};
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ public:
     /// A stroke needs no closing: the next one says where it starts.
     void onDrawEnd() {}
 
-    /// Continues the stroke to a window point. `sprite` shows the canvas, and is refreshed on every third call
-    /// at most.
+    /// Continues the stroke to a window point. `sprite` shows the canvas, and is refreshed on every third
+    /// call at most.
     void drawImage(engine::Sprite* sprite, engine::Vec2 point, const std::string& canvasFile,
                    const std::string& targetFile, DRAWTYPE type, int radius, bool isAuto = true);
 

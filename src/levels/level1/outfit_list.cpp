@@ -20,15 +20,9 @@ void ZUPAGK1ListIconView::onClick() {
         case GK1_DECORATION:
             choices().setGK1ZhuangShiZUPAGAME(number);
             return level->addGK1ZhuangShiZUPAGAME(sparkle);
-        case GK1_BELT:
-            choices().setGK1YaoDaiZUPAGAME(number);
-            return level->addGK1YaoDaiZUPAGAME(sparkle);
-        case GK1_SHAWL:
-            choices().setGK1PiJianZUPAGAME(number);
-            return level->addGK1PiJianZUPAGAME(sparkle);
-        case GK1_SHOES:
-            choices().setGK1XieZUPAGAME(number);
-            return level->addGK1XieZUPAGAME(sparkle);
+        case GK1_BELT: choices().setGK1YaoDaiZUPAGAME(number); return level->addGK1YaoDaiZUPAGAME(sparkle);
+        case GK1_SHAWL: choices().setGK1PiJianZUPAGAME(number); return level->addGK1PiJianZUPAGAME(sparkle);
+        case GK1_SHOES: choices().setGK1XieZUPAGAME(number); return level->addGK1XieZUPAGAME(sparkle);
     }
 }
 

@@ -32,8 +32,10 @@ constexpr std::array<ZUPAGK1FengView::Seam, 4> kSeams{{
 constexpr int kLowerSeams = 2;
 constexpr int kAllSeams = kSeams.size();
 
-constexpr ZUPAGK1FengView::Sleeve kLeftSleeve{"xiuzi_zuo", "uhy_xuxian3", "node/node1", "shou1", "jiantou_zuo"};
-constexpr ZUPAGK1FengView::Sleeve kRightSleeve{"xiuzi_you", "uhy_xuxian4", "node/node2", "shou2", "jiantou_you"};
+constexpr ZUPAGK1FengView::Sleeve kLeftSleeve{"xiuzi_zuo", "uhy_xuxian3", "node/node1", "shou1",
+                                              "jiantou_zuo"};
+constexpr ZUPAGK1FengView::Sleeve kRightSleeve{"xiuzi_you", "uhy_xuxian4", "node/node2", "shou2",
+                                               "jiantou_you"};
 
 // The needle's point is its top-left corner.
 constexpr Grip kNeedleGrip{.anchor = {0.72f, 0.65f}, .probe = {-0.72f, 0.35f}};
