@@ -1,61 +1,18 @@
 // What the engine itself costs, on scenes made for the purpose.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
-#include "engine/files/asset_paths.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/display.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "stage.h"
 
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kSpriteCount = 500;
 constexpr std::size_t kParticleCount = 2000;
-constexpr int kFrameCount = 300;
-
-/// A director on the baked assets, with an empty scene.
-class Stage final {
-public:
-    Stage() {
-        director_.assets().addSearchPath("particle");
-        director_.runScene(create<Node>());
-    }
-
-    Node& scene() { return *director_.runningScene(); }
-
-    /// Adds the node at one of many places that are spread over the window.
-    void scatter(Node* node) {
-        const std::size_t index = scene().childCount();
-        node->setPosition({static_cast<float>(index * 97 % 1024), static_cast<float>(index * 59 % 680)});
-        scene().addChild(node);
-    }
-
-    /// Times `change`, a step and the submission of a frame. Presenting, where the driver draws, is left out.
-    void measure(
-        benchmark::State& state, const std::function<void()>& change = [] {}) {
-        Display& display = director_.display();
-        display.draw(&scene());
-        for (auto _ : state) {
-            display.present();
-            const auto start = Clock::now();
-            change();
-            director_.step();
-            display.draw(&scene());
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        }
-        state.counters["batches"] = display.batchCount();
-    }
-
-private:
-    Director director_{{.assetFolder = BAKED_ASSETS}};
-};
 
 // The goal is under 1 ms.
 void spritesAndParticles(benchmark::State& state) {
@@ -109,10 +66,6 @@ void typingADialogue(benchmark::State& state) {
 
     std::size_t typed = 0;
     stage.measure(state, [&] { label->setTypedText(words.substr(0, ++typed % words.size()), words); });
-}
-
-void frameByFrame(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseManualTime()->Iterations(kFrameCount)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(spritesAndParticles)->Apply(frameByFrame);

@@ -1,8 +1,166 @@
+#include "frame/button_layer.h"
+#include "frame/data_manager.h"
+#include "frame/loading_view.h"
+#include "kit/lists/item_list.h"
+#include "kit/lists/tool_box.h"
 #include "support/player/level_fixture.h"
+
+using namespace engine;
+using namespace frame;
+using namespace testing;
+using support::IsAt;
+
+namespace {
 
 using Level1AtShape = support::LevelShapeFixture;
 AT_EVERY_WINDOW_SHAPE(Level1AtShape);
 
 TEST_P(Level1AtShape, IsWonFromTheMap) {
     EXPECT_TRUE(winLevel(1, GetParam()));
+    EXPECT_THAT(audio().loops(), IsEmpty());
+    EXPECT_NEAR(named("mama")->scaleX(), 0.5f, 0.006f);
+    EXPECT_THAT(named("luna")->position(), IsAt({324, 275}));
 }
+
+class Level1 : public support::LevelFixture {
+protected:
+    static constexpr Vec2 kNeedlePoint{0, 1};
+
+    void reachSewing() {
+        openLevel(1);
+        playUntilUsable("root/zhen");
+        pass(1_s);
+    }
+
+    void reachDressing() {
+        openLevel(1);
+        ASSERT_TRUE(playUntil([&] { return view<kit::ToolView>()->isVisible(); }));
+        pass(0.5_s);
+    }
+
+    void openListOf(const std::string& part) {
+        tap("tool1/" + part);
+        pass(0.6_s);
+    }
+
+    std::string worn(const std::string& part) {
+        return std::filesystem::path(static_cast<Sprite*>(named("mama/" + part))->picture()).stem();
+    }
+
+    bool isBarInPlace() {
+        return Rect{{}, windowSize()}.contains(centerOf(ButtonLayer::getInstance()->nextItem()));
+    }
+};
+
+TEST_F(Level1, TheFirstDialogueOpensAsTheCharactersArriveWithItsNamePlateInTheLanguage) {
+    for (const auto& [language, plate] :
+         {std::pair{LANGUAGE_TYPE::Chinese, "Mother_zh.png"}, {LANGUAGE_TYPE::Japanese, "Mother_eg.png"}}) {
+        puppet::TemporaryFolder home;
+        launch({.scene = CURRENTSCENE::Level1, .language = language, .home = home.path()});
+        pass(1.9_s);
+        EXPECT_EQ(shown("text"), nullptr);
+        pass(0.1_s);
+        EXPECT_NE(shown("text", 1), nullptr);
+        EXPECT_THAT(named("mama")->position(), IsAt({700, 260}));
+        EXPECT_THAT(static_cast<Sprite*>(shown("name"))->picture(), EndsWith(plate));
+    }
+}
+
+TEST_F(Level1, ASeamIsSewnByTheNeedlesPointAndKeepsTheNeedleForAWhile) {
+    reachSewing();
+    ASSERT_TRUE(grab(usable("root/zhen"), kNeedlePoint));
+    EXPECT_TRUE(shown("uhy_blx1") && shown("uhy_blx2") && !shown("uhy_blx3"));
+    moveTipTo(centerOf(named("uhy_blx3")) - Vec2{0, 300});
+    moveTipTo(centerOf(named("uhy_blx3")));
+    ASSERT_NE(heldCopy(), nullptr);
+    moveTipTo(centerOf(named("uhy_blx2")), 1000);
+    ASSERT_EQ(heldCopy(), nullptr);
+    const long hit = game().stepCount();
+    const auto passUntil = [&](Seconds time) { step(hit + std::lround(time / kStep) - game().stepCount()); };
+
+    // The hidden needle sews nothing.
+    moveTipTo(centerOf(named("uhy_blx1")), 1000);
+    lift();
+    EXPECT_NE(shown("uhy_blx1"), nullptr);
+
+    passUntil(0.45_s);
+    EXPECT_THAT(audio().loops(), IsEmpty());
+    passUntil(2.6_s);
+    EXPECT_THAT(audio().loops(), ElementsAre(EndsWith("zhen2.mp3")));
+    passUntil(2.7_s);
+    EXPECT_THAT(audio().loops(), IsEmpty());
+    EXPECT_EQ(named("uhy_xuxian3")->opacity(), 255);
+    passUntil(3.4_s);
+    EXPECT_FALSE(grab(named("root/zhen")));
+    passUntil(3.55_s);
+    EXPECT_TRUE(grab(named("root/zhen")));
+    EXPECT_EQ(shown("uhy_blx2"), nullptr);
+}
+
+TEST_F(Level1, LeavingWithTheNeedleInHandLeavesNothingBehind) {
+    reachSewing();
+    press(centerOf(ButtonLayer::getInstance()->nextItem()), 1);
+    ASSERT_TRUE(grab(usable("root/zhen"), kNeedlePoint));
+    moveTipTo(centerOf(named("uhy_blx1")));
+    pass(1_s);
+    ScreenManager::getInstance()->changeScene(CURRENTSCENE::Level1);
+    slideTo({300, 300});
+    lift();
+    lift(1);
+    ASSERT_TRUE(waitUntil([&] { return !view<LoadingView>(); }));
+    EXPECT_THAT(audio().loops(), IsEmpty());
+    EXPECT_TRUE(isBarInPlace());
+    EXPECT_TRUE(playToCelebration());
+}
+
+TEST_F(Level1, EveryItemCanBeWornAndTakenOffAgain) {
+    struct Part {
+        std::string name;
+        int (DataManager::*choice)() const;
+        std::string none;
+    };
+    reachDressing();
+    EXPECT_TRUE(isBarInPlace());
+    for (const Part& part : {Part{"zhuangshi", &DataManager::getGK1ZhuangShiZUPAGAME, "uhy_zhuangshi0"},
+                             Part{"yaodai", &DataManager::getGK1YaoDaiZUPAGAME, "uhy_yaodai0"},
+                             Part{"pijian", &DataManager::getGK1PiJianZUPAGAME, "uhy_pijian0"},
+                             Part{"xie", &DataManager::getGK1XieZUPAGAME, "uhy_xiemr"}}) {
+        openListOf(part.name);
+        for (int number : {1, 2, 3, 4, 5, 6, 0}) {
+            const std::string digit = std::to_string(number);
+            SCOPED_TRACE(part.name + digit);
+            ASSERT_TRUE(chooseFromList(number));
+            EXPECT_EQ((DataManager::getInstance()->*part.choice)(), number);
+            EXPECT_EQ(worn(part.name), number > 0 ? "uhy_" + part.name + digit : part.none);
+            EXPECT_EQ(worn("yifu"), part.name == "yaodai" && number > 0 ? "uhy_yifuhao" : "uhy_yifuhaopang");
+            EXPECT_EQ(worn("pijianhou"),
+                      part.name == "pijian" && number > 0 ? "uhy_pijianh" + digit : "uhy_pijian0");
+            EXPECT_EQ(listHasChoice(), number > 0);
+            pass(3.5_s);
+            screenshot("outfit_" + part.name + digit);
+        }
+    }
+    EXPECT_EQ(usable("tool1/xie"), nullptr) << "the bar makes way for the shoes";
+}
+
+TEST_F(Level1, ASecondTapOnAToolHidesItsListAndAThirdBringsItBackAsItWas) {
+    reachDressing();
+    openListOf("yaodai");
+    ASSERT_TRUE(chooseFromList(1));
+    openListOf("yaodai");
+    EXPECT_EQ(openList(), nullptr);
+    openListOf("yaodai");
+    EXPECT_TRUE(listHasChoice());
+}
+
+TEST_F(Level1, TheOutfitCanBeAcceptedWithNothingChosen) {
+    reachDressing();
+    EXPECT_NEAR(named("mama")->scaleX(), 0.46f, 0.006f);
+    tap("btn_ok");
+    pass(0.6_s);
+    EXPECT_NE(shown("text", 3), nullptr);
+    EXPECT_TRUE(playToCelebration());
+    EXPECT_EQ(worn("yifu"), "uhy_yifuhaopang");
+}
+
+}  // namespace
