@@ -1,6 +1,7 @@
 #include "frame/screen_table.h"
 
 #include "levels/level1/dress_scene.h"
+#include "levels/level2/robot_scene.h"
 #include "screens/home/home_view.h"
 #include "screens/logo/logo_view.h"
 #include "screens/map/map_view.h"
@@ -15,6 +16,7 @@ Node* createScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Home: return create<screens::HomeView>();
         case CURRENTSCENE::Map: return create<screens::MapView>();
         case CURRENTSCENE::Level1: return create<levels::ZUPAGK1View>();
+        case CURRENTSCENE::Level2: return create<levels::ZUPAGK2View>();
         default: return nullptr;
     }
 }

@@ -3,13 +3,10 @@
 #include "levels/storyboard.h"
 
 namespace levels {
-namespace {
 
-constexpr const char* kTray = "ui";
-
-}  // namespace
-
-void PieceTrayGame::hideTargets() {
+void PieceTrayGame::openTray(const std::string& name) {
+    loadPopUp(name);
+    lockInputFor(kOpeningTime);
     for (const Node* piece : ui(kTray)->children()) targetOf(piece)->setVisible(false);
 }
 

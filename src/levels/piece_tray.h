@@ -9,10 +9,16 @@ namespace levels {
 /// and turns solid when the finger reaches it.
 class PieceTrayGame : public MiniGame {
 protected:
+    static constexpr const char* kTray = "ui";
+    /// How long the pop-up takes to grow in.
+    static constexpr engine::Seconds kOpeningTime = 0.5;
+    /// How long `EffectManager::addPinTu` takes.
+    static constexpr engine::Seconds kFitPopTime = 1.3;
+
     explicit PieceTrayGame(std::string targetPrefix) : targetPrefix_(std::move(targetPrefix)) {}
 
-    /// Call it in `onRun`, once the layout is loaded.
-    void hideTargets();
+    /// For `onRun`: loads the pop-up with its targets hidden. It takes no touch until it has grown in.
+    void openTray(const std::string& name);
     engine::Node* targetOf(const engine::Node* piece) const;
     bool areAllFitted() const;
 
