@@ -22,8 +22,8 @@ public:
 private:
     void onRun() override {
         setUINode(loadLayoutFromText(R"(layout tray.csb size=1024,680
-  sprite slot1 picture=btn_ok.png at=300,450
-  sprite slot2 picture=btn_ok.png at=700,450
+  sprite slot1 picture=btn_ok.png at=300,450 hidden
+  sprite slot2 picture=btn_ok.png at=700,450 hidden
   node ui
     sprite piece picture=skip.png at=300,100 tag=1
     sprite piece picture=skip.png at=700,100 tag=2
@@ -31,7 +31,6 @@ private:
   sprite btn_ok picture=btn_ok.png at=900,100 hidden
 )"));
         addChild(getUINode());
-        hideTargets();
     }
     void onPieceFitted(Node*, Node*) override {
         if (areAllFitted()) closePopUp("done");
