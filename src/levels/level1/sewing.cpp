@@ -73,7 +73,7 @@ void ZUPAGK1FengView::sew(const Seam& seam) {
     ++seamsSewn_;
     settle(part(seam.mark), kSpent);
     retireDraggedTool();
-    if (seam.upper) endDragKeepingBarAside();
+    if (seam.upper) endDrag();
 
     const Ref animation = playOnceAt(seam.animationFile, part(seam.stitches));
     emitFor(animation->child<ParticleSystem>("par"), 2_s);
