@@ -2,6 +2,7 @@
 
 #include "levels/level1/dress_scene.h"
 #include "levels/level2/robot_scene.h"
+#include "levels/level4/clock_scene.h"
 #include "screens/home/home_view.h"
 #include "screens/logo/logo_view.h"
 #include "screens/map/map_view.h"
@@ -17,6 +18,7 @@ Node* createScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Map: return create<screens::MapView>();
         case CURRENTSCENE::Level1: return create<levels::ZUPAGK1View>();
         case CURRENTSCENE::Level2: return create<levels::ZUPAGK2View>();
+        case CURRENTSCENE::Level4: return create<levels::ZUPAGK4View>();
         default: return nullptr;
     }
 }

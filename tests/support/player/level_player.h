@@ -67,11 +67,12 @@ public:
     void moveTipTo(engine::Vec2 point, float stride = kStride);
     /// Lifts the finger and waits for the copy to fly back.
     void letGo();
+    /// Saves the next numbered picture.
+    void beforeGesture(const std::string& what);
 
 private:
     bool closePhotoCard();
     bool isCovered();
-    void beforeGesture(const std::string& what);
 
     Tip tip_;
     int pictures_ = 0;
