@@ -2,6 +2,7 @@
 
 #include "levels/level1/dress_scene.h"
 #include "levels/level2/robot_scene.h"
+#include "levels/level3/telescope_scene.h"
 #include "levels/level4/clock_scene.h"
 #include "screens/home/home_view.h"
 #include "screens/logo/logo_view.h"
@@ -18,6 +19,7 @@ Node* createScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Map: return create<screens::MapView>();
         case CURRENTSCENE::Level1: return create<levels::ZUPAGK1View>();
         case CURRENTSCENE::Level2: return create<levels::ZUPAGK2View>();
+        case CURRENTSCENE::Level3: return create<levels::ZUPAGK3View>();
         case CURRENTSCENE::Level4: return create<levels::ZUPAGK4View>();
         default: return nullptr;
     }

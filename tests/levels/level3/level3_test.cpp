@@ -1,0 +1,271 @@
+#include "engine/scene/sprite.h"
+#include "engine/widgets/slider.h"
+#include "frame/data_manager.h"
+#include "frame/effect_layer.h"
+#include "kit/hints/swipe_guide.h"
+#include "kit/lists/item_list.h"
+#include "kit/opacity.h"
+#include "kit/paint/canvas.h"
+#include "kit/photo/photo_card.h"
+#include "support/player/level_fixture.h"
+
+using namespace engine;
+using namespace frame;
+using namespace kit;
+using support::IsAt;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 kBeamEnd{0.05f, 0.09f};
+constexpr Vec2 kBristles{0.15f, 0.42f};
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+constexpr Vec2 kBlade{0, 1};
+constexpr Vec2 kNowhere{700, 620};
+
+class Level3 : public support::LevelFixture {
+protected:
+    Level3() { openLevel(3); }
+
+    /// Plays on until the tool is there, and lets it come to rest.
+    Node* reach(std::string_view tool) {
+        Node* node = playUntilUsable(tool);
+        pass(1_s);
+        return node;
+    }
+
+    void playUntilRolled() {
+        ASSERT_TRUE(playUntil([this] { return shown(HuaDong::kName); }));
+        ASSERT_TRUE(waitUntil([this] { return traceSwipeGuide(); }));
+    }
+
+    void strokeAcrossBoard() {
+        const Rect board = named("2/jiaoshui")->boxInWindow();
+        ASSERT_TRUE(grab(usable("shuazi"), kBristles));
+        moveTipTo(board.center());
+        moveTipTo({board.left(), board.center().y});
+        letGo();
+    }
+
+    void slideFocusTo(int percent) {
+        const Rect track = shown("slider")->boxInWindow();
+        tap(Vec2{track.left() + track.size.width * static_cast<float>(percent) / 100, track.center().y});
+        step();
+    }
+
+    void leaveAndComeBack() {
+        for (const CURRENTSCENE scene : {CURRENTSCENE::Map, CURRENTSCENE::Level3}) {
+            ScreenManager::getInstance()->changeScene(scene);
+            pass(3.5_s);
+        }
+    }
+
+    static float gluedPercent() {
+        return Canvas{"uhy_3/1/iju_zhibanda0.png"}.percentOf("uhy_3/1/iju_zhibanda1.png");
+    }
+
+    static long sparklesOn(const std::string& name) {
+        return std::ranges::count(EffectLayer::getInstance()->children(), name,
+                                  [](const Node* node) { return node->name(); });
+    }
+};
+
+using Level3AtShape = support::LevelShapeFixture;
+AT_EVERY_WINDOW_SHAPE(Level3AtShape);
+
+TEST_P(Level3AtShape, IsWonFromTheMap) {
+    ASSERT_TRUE(winLevel(3, GetParam()));
+    EXPECT_TRUE(shown("nainai/kaixin") && shown("wangyuanjing/huawen"));
+    EXPECT_FALSE(shown("nainai/wyh"));
+}
+
+TEST_P(Level3AtShape, IsWonWithTheFingerHeldThroughBothCutsAndTheScrew) {
+    openLevel(3, GetParam());
+    playUntilUsable("ygt_jiguang");
+    pass(1_s);
+    ASSERT_TRUE(grab(usable("ygt_jiguang"), kBeamEnd));
+    moveTipTo(centerOf(named("node/node1")));
+    EXPECT_FALSE(heldCopy());
+    pass(1_s);
+    screenshot("level3_cutting_big_lens");
+    pass(1.6_s);
+    ASSERT_TRUE(heldCopy());
+    EXPECT_THAT(audio().loops(), IsEmpty());
+    moveTipTo(centerOf(named("node/node2")));
+    pass(1_s);
+    screenshot("level3_cutting_small_lens");
+    waitFor("shuazi");
+    moveTipTo(centerOf(named("2/jiaoshui")));
+    letGo();
+    EXPECT_FALSE(shown("ygt_jiguang"));
+
+    playUntilUsable("luosidao");
+    pass(1_s);
+    ASSERT_TRUE(grab(usable("luosidao"), kBlade));
+    moveTipTo(centerOf(named("luosi_xia")));
+    pass(0.6_s);
+    screenshot("level3_driving_screw");
+    waitFor("zhitong_da_sy");
+    slideTo(centerOf(named("zhitong_da")));
+    letGo();
+    EXPECT_FALSE(shown("zhitong_da"));
+    EXPECT_TRUE(playToCelebration());
+}
+
+TEST_F(Level3, LaserCutsOnlyWithItsBeamOnTheLivePoint) {
+    const Node* laser = reach("ygt_jiguang");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(grab(laser, kBeamEnd));
+        EXPECT_THAT(audio().loops(), ElementsAre(testing::EndsWith("saomiaoshexian.mp3")));
+        moveTipTo(centerOf(named("node/node2")));
+        moveTipTo(centerOf(named("node/node1")) + Vec2{52, 0});
+        letGo();
+        EXPECT_THAT(audio().loops(), IsEmpty());
+    }
+    EXPECT_EQ(sparklesOn("node1"), 1);
+    EXPECT_TRUE(shown("jingpian_old") && shown("jingtong") && usable("ygt_jiguang"));
+}
+
+TEST_F(Level3, LaserSnatchedWhileItFadesBackIsStillSpentByTheSecondCut) {
+    carry(reach("ygt_jiguang"), named("node/node1"), kBeamEnd);
+    press(centerOf(waitFor("ygt_jiguang")));
+    moveTipTo(centerOf(named("node/node2")), 100);
+    moveTipTo(centerOf(named("node/node2")), 100);
+    ASSERT_FALSE(shown("jingtong"));
+    letGo();
+    pass(1_s);
+    EXPECT_FALSE(shown("ygt_jiguang"));
+}
+
+TEST_F(Level3, TooLittleGlueKeepsTheBrushAndALooseScribbleIsEnough) {
+    const Node* brush = reach("shuazi");
+    strokeAcrossBoard();
+    screenshot("level3_half_glued");
+    EXPECT_GT(gluedPercent(), 10);
+    EXPECT_TRUE(usable("shuazi"));
+    EXPECT_FALSE(shown(HuaDong::kName) || shown("jiaoshui_tishi"));
+
+    scribble(brush, named("2/jiaoshui"), kBristles, 60);
+    EXPECT_FALSE(shown("shuazi"));
+    EXPECT_EQ(allNamed(HuaDong::kName).size(), 1u);
+}
+
+TEST_F(Level3, LensesCannotBeTakenBeforeTheirTubeIsRolled) {
+    carry(reach("ygt_jiguang"), named("node/node1"), kBeamEnd);
+    pass(3_s);
+    EXPECT_FALSE(grab(waitFor("iju_jingpian1")));
+}
+
+TEST_F(Level3, LensFittedAtOnceLeavesNoHandAndNoSecondLens) {
+    playUntilRolled();
+    pass(0.3_s);
+    press(centerOf(shown("iju_jingpian1")));
+    ASSERT_TRUE(heldCopy());
+    slideTo(centerOf(named("2/zhitong_jingpian")));
+    ASSERT_FALSE(heldCopy());
+    letGo();
+    pass(1_s);
+    EXPECT_FALSE(shown("move_head"));
+    EXPECT_FALSE(shown("iju_jingpian1"));
+}
+
+TEST_F(Level3, PiecesDroppedInTheWrongPlaceFlyBackAndCountNothing) {
+    playUntilRolled();
+    const std::pair<const char*, const char*> piecesAndSeats[] = {{"iju_jingpian1", "2/zhitong_jingpian"},
+                                                                  {"pijin", "2/zhitong_pitao"},
+                                                                  {"zhitong_da_sy", "zhitong_da"},
+                                                                  {"zhitong_xiao_sy", "zhitong_xiao"}};
+    for (const auto& [name, seat] : piecesAndSeats) {
+        SCOPED_TRACE(name);
+        const Node* piece = reach(name);
+        const Vec2 place = piece->positionInWindow();
+        ASSERT_TRUE(grab(piece, kMiddle));
+        slideTo({place.x, kNowhere.y});
+        slideTo(kNowhere);
+        screenshot(std::string("level3_holding_") + name);
+        letGo();
+        pass(2_s);
+        EXPECT_EQ(usable(name), piece);
+        EXPECT_THAT(piece->positionInWindow(), IsAt(place));
+        EXPECT_TRUE(shown(seat) && !usable(seat)) << "the seat goes on flashing";
+    }
+}
+
+TEST_F(Level3, EachPatternGoesOnTheTelescopeAndTheFirstBringsOk) {
+    ASSERT_TRUE(playUntil([this] { return openList(); }));
+    EXPECT_FALSE(shown("huawen") || shown("btn_ok"));
+    for (int number = 1; number <= 6; ++number) {
+        ASSERT_TRUE(chooseFromList(number));
+        pass(1.5_s);
+        screenshot("level3_pattern" + std::to_string(number));
+        EXPECT_EQ(DataManager::getInstance()->getGK3HuaWenZUPAGAME(), number);
+        EXPECT_EQ(static_cast<Sprite*>(waitFor("huawen"))->picture(),
+                  "uhy_3/wyj/iju_huawen" + std::to_string(number) + ".png");
+        EXPECT_TRUE(usable("btn_ok"));
+    }
+}
+
+TEST_F(Level3, BlurFollowsTheSliderAndThePhotoButtonComesFrom38To62) {
+    const auto expectBlur = [this](int percent, int opacity) {
+        slideFocusTo(percent);
+        screenshot("level3_focus" + std::to_string(percent));
+        ASSERT_EQ(allNamed("mohu").size(), 4u);
+        for (const Node* likeness : allNamed("mohu")) EXPECT_EQ(likeness->opacity(), opacity) << percent;
+    };
+    for (const auto& [tooBlurred, sharpEnough] : {std::pair{37, 38}, {63, 62}}) {
+        openLevel(3);
+        reach("slider");
+        expectBlur(0, 255);
+        expectBlur(20, 153);
+        expectBlur(tooBlurred, 66);
+        EXPECT_FALSE(shown("save"));
+        expectBlur(sharpEnough, 61);
+        EXPECT_TRUE(shown("save"));
+        expectBlur(50, 0);
+        expectBlur(100, 255);
+        EXPECT_TRUE(shown("save"));
+    }
+}
+
+TEST_F(Level3, OnePhotoIsTakenAndOkFollowsIt) {
+    const Vec2 button = centerOf(reach("save"));
+    EXPECT_FALSE(shown("btn_ok"));
+    tap(button);
+    ASSERT_TRUE(view<PrintScreenView>());
+    ASSERT_TRUE(playUntil([this] { return !view<PrintScreenView>(); }));
+    tap(button);
+    EXPECT_FALSE(view<PrintScreenView>() || shown("slider"));
+    EXPECT_TRUE(usable("btn_ok"));
+}
+
+TEST_P(Level3AtShape, SkyCoversTheWindowAndMoonsComeRoundUnseen) {
+    openLevel(3, GetParam());
+    playUntilUsable("slider");
+    const Rect sky = shown("tiankong")->boxInWindow();
+    EXPECT_TRUE(sky.left() < 1 && sky.bottom() < 1 && sky.right() > GetParam().width - 1 &&
+                sky.top() > GetParam().height - 1);
+
+    const Node* moon = shown("yue1");
+    ASSERT_TRUE(waitUntil([&] { return moon->boxInWindow().right() < 2; }));
+    step(4);
+    EXPECT_NEAR(moon->boxInWindow().left(), GetParam().width, 6);
+}
+
+TEST_F(Level3, LeavingInTheMiddleStartsClean) {
+    const Vec2 barPlace = centerOf(shown("mainbtn_set_on"));
+    ASSERT_TRUE(grab(reach("ygt_jiguang")));
+    leaveAndComeBack();
+    lift();
+    EXPECT_THAT(audio().loops(), IsEmpty());
+    EXPECT_THAT(centerOf(shown("mainbtn_set_on")), IsAt(barPlace));
+
+    reach("shuazi");
+    strokeAcrossBoard();
+    leaveAndComeBack();
+    reach("shuazi");
+    EXPECT_EQ(gluedPercent(), 0);
+    EXPECT_TRUE(playToCelebration());
+}
+
+}  // namespace
