@@ -1,0 +1,164 @@
+#include "levels/level6/workshop.h"
+
+#include "levels/storyboard.h"
+
+namespace levels {
+namespace {
+
+constexpr const char* kFoldEvent = "huadong_zhedie";
+constexpr const char* kOpenEvent = "huadong_dakai";
+constexpr const char* kRingEvent = "huadong_neiquan";
+constexpr const char* kEdgeEvent = "huadong_feng";
+
+constexpr int kIronStrokes = 200;
+
+constexpr Grip kChalkGrip{.probe = {-0.69f, 0.68f}, .scale = 0.9f};
+constexpr int kDashesInLayout = 2;
+constexpr int kLastDash = 36;
+constexpr float kDashDegrees = 10;
+constexpr float kDashDiameter = 45;
+
+void addTurnedCopy(Node* model, int tag, float degrees) {
+    Node* copy = GameHelper::copyNode(model, true);
+    copy->setTag(tag);
+    copy->setRotation(degrees);
+    model->parent()->addChild(copy);
+}
+
+}  // namespace
+
+void ZUPAGK6ZhiZuoView::onRun() {
+    loadFullScreen("6_zhizuo");
+    completeChalkCircle();
+    hideNodes(getUINode(), {"jdt", "2", "3"});
+    hideNodes(ui("1"), {"xu_node", "yifu_yunping", "iju_jian2", "jianxia_yuan"});
+    hideNodes(ui("2"), {"iju_jian", "iju_x2", "iju_x1"});
+    hideNodes(ui("3"), {"iju_frj_xia", "frj_zhen", "frj_shang", "mianhua"});
+    for (const Node* group : {ui("sy"), chalkedCircle(), cover()}) hideChildren(group);
+    cover()->setX(kDesignSize.width / 2);
+    run(after(1.5_s, [this] { effects().addToolEffect(iron()); }));
+}
+
+// Each chalk stroke lies between its dash and the one before.
+void ZUPAGK6ZhiZuoView::completeChalkCircle() {
+    for (int tag = kDashesInLayout; tag <= kLastDash; ++tag) {
+        addTurnedCopy(dashedCircle()->child("xu_line"), tag, kDashDegrees * tag);
+        addTurnedCopy(chalkedCircle()->child("shi_line"), tag, kDashDegrees * tag - kDashDegrees / 2);
+    }
+}
+
+// A tool that is still fading in cannot be taken: the fade would undo its retirement.
+void ZUPAGK6ZhiZuoView::onPress(const Touch& touch) {
+    if (hitsActive(cotton(), touch.location)) return takeCotton(touch);
+    if (hitsActive(scissors(), touch.location)) return takeScissors(touch);
+    if (hitsActive(iron(), touch.location)) return takeIron(touch);
+    if (hitsActive(chalk(), touch.location)) return takeChalk(touch);
+}
+
+void ZUPAGK6ZhiZuoView::onDragMoved(Node* tool, Vec2 probe) {
+    if (tool == iron()) ironAt(probe);
+    if (tool == chalk()) chalkMode_ == ChalkMode::Circle ? chalkCircleAt(probe) : chalkLineAt(probe);
+    if (tool == scissors()) scissorsMode_ == ScissorsMode::Circle ? cutCircleAt(probe) : cutNotchAt(probe);
+    if (tool == cotton()) stuffAt(probe);
+}
+
+void ZUPAGK6ZhiZuoView::onDragReleased(Node* tool) {
+    if (tool == chalk() && !nextDash()) offerScissors();
+    if (tool == iron() && ironCount_ == kIronStrokes) offerChalk();
+}
+
+void ZUPAGK6ZhiZuoView::callback(const std::string& event) {
+    if (event == kFoldEvent) fold();
+    if (event == kOpenEvent) unfold();
+    if (event == kRingEvent) sewInnerRing();
+    if (event == kEdgeEvent) sewEdge();
+}
+
+void ZUPAGK6ZhiZuoView::offerSwipe(Mark place) {
+    const auto offer = [&](SwipeShape shape, const char* event) {
+        GameHelper::createJianTouWithTag(shape, this, mark(place), 1, event);
+    };
+    if (place == kFoldSwipe) offer(SwipeShape::Line, kFoldEvent);
+    if (place == kOpenSwipe) offer(SwipeShape::Line, kOpenEvent);
+    if (place == kRingSwipe) offer(SwipeShape::Circle, kRingEvent);
+    if (place == kEdgeSwipe) offer(SwipeShape::Left, kEdgeEvent);
+}
+
+void ZUPAGK6ZhiZuoView::bringBack(Node* tool) {
+    tool->setOpacity(kActive);
+    effects().addToolEffect(tool);
+}
+
+// Ironing.
+
+void ZUPAGK6ZhiZuoView::takeIron(const Touch& touch) {
+    Node* copy = pickUp(iron(), touch, kProbeAtCenter);
+    particles().addNodeParticle("Tamberlyn/particle_maoyan.plist", copy, 0.55f, 0.17f)->setZ(-1);
+    setJinDuVisible(true);
+}
+
+// Every move is one stroke, whatever its length.
+void ZUPAGK6ZhiZuoView::ironAt(Vec2 point) {
+    Node* crumpled = ui("1/zhezhou");
+    Node* smooth = ui("1/yifu_yunping");
+    if (ironCount_ == kIronStrokes || !getIsClickNode(crumpled, point)) return;
+
+    ++ironCount_;
+    setJinDuPercent(ironCount_ * 100.0f / kIronStrokes);
+    crumpled->setOpacity(kActive * (kIronStrokes - ironCount_) / kIronStrokes);
+    smooth->setVisible(true);
+    smooth->setOpacity(kActive * ironCount_ / kIronStrokes);
+    if (const auto id = sounds().playTimeEffect("Tamberlyn/yundou.mp3", 1_s)) ironSoundId_ = id;
+    if (ironCount_ == kIronStrokes) finishIroning();
+}
+
+// The iron stays in the hand until the finger lifts.
+void ZUPAGK6ZhiZuoView::finishIroning() {
+    sounds().stopEffect(ironSoundId_);
+    ui("1/zhezhou")->setVisible(false);
+    iron()->setOpacity(kSpent);
+    particles().addWanChengXiaoParticle(ui("1/yifu_yunping"));
+}
+
+// The chalk circle.
+
+void ZUPAGK6ZhiZuoView::offerChalk() {
+    const auto showTheWay = [this] {
+        playOnceIn("uhy_csb/6_fenbi_tishi.csb", dashedCircle())->run(sequence(wait(1_s), removeSelf()));
+    };
+    run(sequence(after(1_s, [this] { appear(dashedCircle()); }), after(0.5_s, showTheWay),
+                 after(1_s, [this] { effects().addToolEffect(chalk()); })));
+}
+
+void ZUPAGK6ZhiZuoView::takeChalk(const Touch& touch) {
+    pickUp(chalk(), touch, kChalkGrip);
+    if (const Node* dash = nextDash()) particles().addGuideTiShi(dash->child("tu"), 1);
+}
+
+void ZUPAGK6ZhiZuoView::chalkCircleAt(Vec2 point) {
+    if (!nextDash() || !getIsClickNodeCircle(nextDash()->child("tu"), point, kDashDiameter)) return;
+
+    particles().removeGuideTiShi();
+    const Vec2 tip = kChalkGrip.anchor + kChalkGrip.probe;
+    ParticleSystem* puff = particles().addNodeParticle("Tamberlyn/fenbi.plist", getDropingView(), tip.x, tip.y);
+    puff->setZ(-1);
+    emitFor(puff, 0.2_s);
+    chalkedCircle()->childWithTag(chalkIndex_)->setVisible(true);
+    sounds().playClickToolDouDou();
+
+    ++chalkIndex_;
+    if (nextDash()) return;
+    chalk()->setOpacity(kSpent);
+    particles().addWanChengXiaoParticle(dashedCircle());
+}
+
+// This follows every release of the chalk from now on, so the scissors may already be in the hand.
+void ZUPAGK6ZhiZuoView::offerScissors() {
+    ui("1/yifu_yunping")->setVisible(false);
+    showNodes(ui("1"), {"iju_jian2", "jianxia_yuan"});
+    run(after(1_s, [this] {
+        if (getDropNode() != scissors()) effects().addToolEffect(scissors());
+    }));
+}
+
+}  // namespace levels
