@@ -6,7 +6,8 @@
 namespace levels {
 
 ZUPAGK6ListView::ZUPAGK6ListView()
-    : LevelList({.contents = {{GK6_PATTERN, "uhy_6/ui/iju_dian1_"}, {GK6_DECORATION, "uhy_6/ui/iju_hua_ui"}}}) {}
+    : LevelList(
+          {.contents = {{GK6_PATTERN, "uhy_6/ui/iju_dian1_"}, {GK6_DECORATION, "uhy_6/ui/iju_hua_ui"}}}) {}
 
 void ZUPAGK6ListIconView::onClick() {
     switch (getIconStyle()) {

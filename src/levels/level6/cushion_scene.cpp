@@ -104,7 +104,8 @@ void ZUPAGK6View::onDragMoved(Node*, Vec2 tip) {
         sounds().playTimeEffect("Tamberlyn/jiaoshui.mp3", 0.3_s);
         list()->showOk();
     }
-    kCanvas.paint(cushion(), tip, numbered("uhy_6/sy/sy/iju_dian1_", choices().getGK6HuaWenZUPAGAME(), ".png"));
+    kCanvas.paint(cushion(), tip,
+                  numbered("uhy_6/sy/sy/iju_dian1_", choices().getGK6HuaWenZUPAGAME(), ".png"));
 }
 
 void ZUPAGK6View::finishPainting() {

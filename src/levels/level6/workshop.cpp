@@ -140,7 +140,8 @@ void ZUPAGK6ZhiZuoView::chalkCircleAt(Vec2 point) {
 
     particles().removeGuideTiShi();
     const Vec2 tip = kChalkGrip.anchor + kChalkGrip.probe;
-    ParticleSystem* puff = particles().addNodeParticle("Tamberlyn/fenbi.plist", getDropingView(), tip.x, tip.y);
+    ParticleSystem* puff =
+        particles().addNodeParticle("Tamberlyn/fenbi.plist", getDropingView(), tip.x, tip.y);
     puff->setZ(-1);
     emitFor(puff, 0.2_s);
     chalkedCircle()->childWithTag(chalkIndex_)->setVisible(true);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "levels/mini_game.h"
 
 namespace levels {
 
-/// The sewing workshop, in which a crumpled cloth becomes a cushion. Each stage opens the next: ironing and the
-/// chalk circle (workshop.cpp), cutting and folding (workshop_cutting.cpp), stuffing and sewing
+/// The sewing workshop, in which a crumpled cloth becomes a cushion. Each stage opens the next: ironing and
+/// the chalk circle (workshop.cpp), cutting and folding (workshop_cutting.cpp), stuffing and sewing
 /// (workshop_sewing.cpp).
 class ZUPAGK6ZhiZuoView final : public MiniGame {
 public:
@@ -52,7 +53,8 @@ private:
     void sewEdge();
     void putMachineAway();
     /// The cover's action: it makes that move under the running needle, while the seam fades in.
-    engine::Action stitch(const std::string& seam, engine::Seconds fadeTime, engine::Seconds time, engine::Action move);
+    engine::Action stitch(const std::string& seam, engine::Seconds fadeTime, engine::Seconds time,
+                          engine::Action move);
 
     engine::Node* iron() const { return ui("sy/yundou"); }
     engine::Node* chalk() const { return ui("sy/iju_fenbi"); }
@@ -67,7 +69,7 @@ private:
     engine::Node* spotToStuff() const;
 
     int ironCount_ = 0;
-    int ironSoundId_ = 0;
+    engine::EffectId ironSoundId_ = 0;
     int chalkIndex_ = 0;
     ChalkMode chalkMode_ = ChalkMode::Circle;
     ScissorsMode scissorsMode_ = ScissorsMode::Circle;

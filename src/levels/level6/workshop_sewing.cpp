@@ -14,8 +14,18 @@ struct Lump {
     int opacity;
 };
 
-constexpr auto kLumps = std::to_array<Lump>({{1, 130}, {1, 255}, {2, 130}, {2, 255}, {3, 130}, {3, 255},
-                                             {4, 80}, {4, 160}, {4, 220}, {4, 255}, {5, 150}, {5, 255}});
+constexpr auto kLumps = std::to_array<Lump>({{1, 130},
+                                             {1, 255},
+                                             {2, 130},
+                                             {2, 255},
+                                             {3, 130},
+                                             {3, 255},
+                                             {4, 80},
+                                             {4, 160},
+                                             {4, 220},
+                                             {4, 255},
+                                             {5, 150},
+                                             {5, 255}});
 constexpr float kSpotDiameter = 100;
 
 constexpr std::array kMachineParts{"3/iju_frj_xia", "3/frj_zhen", "3/frj_shang"};
@@ -109,8 +119,9 @@ void ZUPAGK6ZhiZuoView::sewInnerRing() {
 
 void ZUPAGK6ZhiZuoView::sewEdge() {
     ++sewCount_;
-    cover()->run(sequence(stitch(numbered("iju_xian", sewCount_), 2_s, 1_s, rotateBy(1_s, 90)),
-                          call([this] { sewCount_ < kLastSeam ? offerSwipe(kEdgeSwipe) : putMachineAway(); })));
+    cover()->run(sequence(stitch(numbered("iju_xian", sewCount_), 2_s, 1_s, rotateBy(1_s, 90)), call([this] {
+                              sewCount_ < kLastSeam ? offerSwipe(kEdgeSwipe) : putMachineAway();
+                          })));
 }
 
 void ZUPAGK6ZhiZuoView::putMachineAway() {

@@ -46,14 +46,16 @@ protected:
     }
 
     static float paintedWith(int pattern) {
-        return kit::Canvas{"uhy_6/st/iju_dian1.png"}.percentOf("uhy_6/sy/sy/iju_dian1_" + std::to_string(pattern) + ".png");
+        return kit::Canvas{"uhy_6/st/iju_dian1.png"}.percentOf("uhy_6/sy/sy/iju_dian1_" +
+                                                               std::to_string(pattern) + ".png");
     }
 };
 
 TEST_F(Level6, IroningTakes200MovesOnTheClothAndTheChalkWaitsForTheLift) {
     openLevel(6);
+    float sway = 10;
     const auto rub = [&](Vec2 place, int moves) {
-        for (int move = 0; move < moves; ++move) moveTipTo(place + Vec2{move % 2 * 20.0f, 0}, kInOneMove);
+        for (int move = 0; move < moves; ++move) moveTipTo(place + Vec2{sway = -sway, 0}, kInOneMove);
     };
     ASSERT_TRUE(grab(reach("yundou", "zhezhou"), kMiddle));
     const Vec2 cloth = centerOf(named("zhezhou"));
@@ -172,7 +174,7 @@ TEST_F(Level6, TwelveLumpsFillTheSpotsInTurnAndTheMachineSewsFor15Seconds) {
     }
     EXPECT_THAT(fullness, ElementsAre(130, 255, 130, 255, 130, 255, 80, 160, 220, 255, 150, 255));
 
-    pass(2_s);
+    pass(2.5_s);
     const Vec2 needleRest = named("frj_zhen")->position();
     ASSERT_TRUE(traceSwipeGuide());
     pass(2_s);
@@ -209,7 +211,8 @@ TEST_F(Level6, EveryPatternAndDecorationCanBeChosenAndTheNextVisitStartsBlank) {
     for (int number = 1; number <= 6; ++number) {
         EXPECT_EQ(isOkOffered(), number > 1);
         ASSERT_TRUE(chooseFromList(number));
-        EXPECT_THAT(static_cast<Sprite*>(named("dian1/zhuangshi"))->picture(), EndsWith(std::to_string(number) + ".png"));
+        EXPECT_THAT(static_cast<Sprite*>(named("dian1/zhuangshi"))->picture(),
+                    EndsWith(std::to_string(number) + ".png"));
         pass(2_s);
         screenshot("decoration" + std::to_string(number));
     }

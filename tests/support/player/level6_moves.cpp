@@ -10,7 +10,7 @@ namespace {
 using namespace level6;
 
 bool drawWithChalk(LevelPlayer& player) {
-    const Node* chalk = player.usable("iju_fenbi");
+    const Node* chalk = player.usable("sy/iju_fenbi");
     if (!chalk) return false;
     if (Node* line = player.shown("iju_x2")) return player.carry(chalk, line, kChalkTip);
 
@@ -44,8 +44,8 @@ bool paint(LevelPlayer& player) {
 }
 
 bool nextMove(LevelPlayer& player) {
-    return player.scribble(player.usable("yundou"), player.shown("zhezhou"), kMiddle) || drawWithChalk(player) ||
-           cut(player) || stuff(player) || paint(player) || player.workThroughList();
+    return player.scribble(player.usable("yundou"), player.shown("zhezhou"), kMiddle) ||
+           drawWithChalk(player) || cut(player) || stuff(player) || paint(player) || player.workThroughList();
 }
 
 const LevelMoves kMoves{6, nextMove};
