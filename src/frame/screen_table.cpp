@@ -4,6 +4,7 @@
 #include "levels/level2/robot_scene.h"
 #include "levels/level3/telescope_scene.h"
 #include "levels/level4/clock_scene.h"
+#include "levels/level5/carousel_scene.h"
 #include "levels/level6/cushion_scene.h"
 #include "screens/home/home_view.h"
 #include "screens/logo/logo_view.h"
@@ -22,6 +23,7 @@ Node* createScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Level2: return create<levels::ZUPAGK2View>();
         case CURRENTSCENE::Level3: return create<levels::ZUPAGK3View>();
         case CURRENTSCENE::Level4: return create<levels::ZUPAGK4View>();
+        case CURRENTSCENE::Level5: return create<levels::ZUPAGK5View>();
         case CURRENTSCENE::Level6: return create<levels::ZUPAGK6View>();
         default: return nullptr;
     }

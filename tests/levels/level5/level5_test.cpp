@@ -1,0 +1,229 @@
+#include "engine/scene/sprite.h"
+#include "engine/widgets/loading_bar.h"
+#include "frame/sound_manager.h"
+#include "kit/lists/item_list.h"
+#include "kit/opacity.h"
+#include "kit/paint/draw_manager.h"
+#include "support/player/level_fixture.h"
+
+using namespace engine;
+using namespace kit;
+using namespace testing;
+
+namespace {
+
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kHammerFace{0.15f, 0.61f};
+constexpr const char* kUntracedWheel = "uhy_5/1/iju_lun0.png";
+constexpr const char* kUnpaintedWheel = "uhy_5/2/iju_huawen0.png";
+
+class Level5 : public support::LevelFixture {
+protected:
+    std::string pictureOf(std::string_view path) { return static_cast<Sprite*>(named(path))->picture(); }
+    float progress() { return static_cast<LoadingBar*>(named("jdt/loading"))->percent(); }
+    std::size_t standingNails() { return allShown("dingzi_node/iju_luosi1").size(); }
+    bool listOffersOk() { return openList()->ui("btn_ok")->isVisible(); }
+
+    /// Plays on until the tool has flown in.
+    Node* reach(std::string_view tool) {
+        Node* node = playUntilUsable(tool);
+        pass(1_s);
+        return node;
+    }
+
+    void choose(int number) {
+        ASSERT_TRUE(waitUntil([this] { return openList(); }));
+        ASSERT_TRUE(chooseFromList(number));
+        pass(1_s);
+    }
+
+    void confirm() {
+        ASSERT_TRUE(workThroughList());
+        pass(2_s);
+    }
+
+    static bool isFresh(const char* canvas) {
+        return std::ranges::equal(DrawManager::getInstance()->getInitImageIcon(canvas)->pixels(),
+                                  Image::load(canvas).pixels());
+    }
+
+    /// How many of the pixels on the screen, within the node's box, have just that colour.
+    int pixelsOf(Color color, const Node* node) {
+        const Image screen = game().picture();
+        const Rect box = node->boxInWindow();
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                count += box.contains(Vec2(x, screen.height() - y)) && screen.at(x, y) == color;
+            }
+        }
+        return count;
+    }
+
+    void leaveAndComeBack() {
+        for (const auto scene : {frame::CURRENTSCENE::Map, frame::CURRENTSCENE::Level5}) {
+            frame::ScreenManager::getInstance()->changeScene(scene, true);
+            pass(3.5_s);
+        }
+    }
+};
+
+using Level5AtShape = support::LevelShapeFixture;
+AT_EVERY_WINDOW_SHAPE(Level5AtShape);
+
+TEST_P(Level5AtShape, IsWonFromTheMapWithEverybodyOutOfTheWayMeanwhile) {
+    openLevel(5, GetParam());
+    playUntilUsable("root/po");
+    for (const char* name : {"nainai", "luna", "gougou", "bayinhe"}) {
+        EXPECT_GE(named(name)->boxInWindow().left(), GetParam().width) << name;
+    }
+
+    ASSERT_TRUE(playToCelebration());
+    for (const char* name : {"nainai/kaixin", "luna", "gougou/kaixin"}) EXPECT_TRUE(usable(name)) << name;
+    EXPECT_FALSE(usable("bayinhe"));
+}
+
+TEST_F(Level5, GrandmaCriesUntilLunaSpeaks) {
+    launch({.scene = frame::CURRENTSCENE::Level5});
+    pass(4.1_s);
+    EXPECT_THAT(audio().loops(), ElementsAre(HasSubstr("tongkunv2")));
+    EXPECT_FALSE(shown("text"));
+    pass(0.25_s);
+    EXPECT_THAT(audio().loops(), IsEmpty());
+    EXPECT_TRUE(shown("text", 1));
+}
+
+TEST_F(Level5, EachTemplateStartsUntracedAndOneLooseScribbleTracesIt) {
+    openLevel(5);
+    for (const char* untraced : {kUntracedWheel, kUntracedWheel, "uhy_5/1/iju_jia0.png"}) {
+        const Node* pencil = reach("root/qianbi");
+        EXPECT_EQ(pictureOf("root/tuan"), untraced);
+        EXPECT_TRUE(isFresh(untraced));
+        scribble(pencil, named("root/tuan"), kTopLeft, 58);
+        ASSERT_EQ(pencil->opacity(), kSpent) << untraced;
+    }
+}
+
+TEST_F(Level5, TracingGoesOnWhereThePencilWasLifted) {
+    openLevel(5);
+    const Node* pencil = reach("root/qianbi");
+    carry(pencil, named("tuan"), kTopLeft);
+    const float traced = progress();
+    EXPECT_THAT(traced, AllOf(Gt(0), Lt(30)));
+
+    pass(1_s);
+    EXPECT_FALSE(shown("kedao"));
+    ASSERT_TRUE(grab(pencil));
+    EXPECT_EQ(progress(), traced);
+}
+
+TEST_F(Level5, TheKnifeNeeds250MovesOnTheShape) {
+    openLevel(5);
+    const Node* knife = reach("root/kedao");
+    const engine::Ref board = named("root/muban");
+    const auto wiggleAt = [this](Vec2 point, int moves) {
+        for (int move = 0; move < moves; ++move) moveTipTo(point + Vec2(move % 2 * 5, 0), 2000);
+    };
+    ASSERT_TRUE(grab(knife, Vec2{0, 0}));
+    wiggleAt({780, 40}, 20);
+    EXPECT_EQ(board->opacity(), kActive);
+
+    wiggleAt(centerOf(board), 249);
+    EXPECT_EQ(board->opacity(), 1);
+    wiggleAt(centerOf(board) + Vec2{0, 20}, 1);
+    EXPECT_FALSE(board->isVisible());
+
+    pass(5_s);
+    EXPECT_TRUE(heldCopy() && board->isInScene()) << "the pieces wait for the knife to be put down";
+    lift();
+    pass(3.1_s);
+    EXPECT_FALSE(board->isInScene());
+}
+
+TEST_F(Level5, TheHammerComesBackToTheHandOrToItsPlace) {
+    openLevel(5);
+    const Node* hammer = reach("sy/chuizi");
+    const auto strike = [this] { moveTipTo(shown("dingzi_node/iju_luosi1")->positionInWindow(), 2000); };
+    ASSERT_TRUE(grab(hammer, kHammerFace));
+    strike();
+    strike();
+    EXPECT_EQ(standingNails(), 5u) << "a strike takes its time";
+    pass(1.3_s);
+    moveTipTo({900, 300}, 2000);
+    strike();
+    EXPECT_EQ(standingNails(), 4u);
+
+    lift();
+    pass(1.35_s);
+    ASSERT_THAT(hammer->opacity(), AllOf(Gt(kSpent), Lt(kActive)));
+    EXPECT_FALSE(grab(hammer));
+    pass(0.3_s);
+    EXPECT_TRUE(grab(hammer));
+}
+
+TEST_F(Level5, TheCarouselOnTheTableIsTheChildsOwn) {
+    constexpr Color kNightBlue{0x55, 0x66, 0xc9, 255};
+    constexpr Color kPink{0xff, 0xc2, 0xd4, 255};
+    openLevel(5);
+    ASSERT_TRUE(playUntil([this] { return openList(); }));
+
+    choose(1);
+    EXPECT_FALSE(listOffersOk());
+    scribble(usable("sy/bi"), named("waiceng/huawen"), kTopLeft, 30);
+    EXPECT_TRUE(listOffersOk());
+    choose(2);
+    const Rect wheel = named("waiceng/huawen")->boxInWindow();
+    ASSERT_TRUE(grab(usable("sy/bi"), kTopLeft));
+    for (const float x : {30, 50}) {
+        moveTipTo({wheel.right() - x, wheel.bottom()});
+        moveTipTo({wheel.right() - x, wheel.top()});
+    }
+    letGo();
+    confirm();
+    for (const int number : {3, 5}) {
+        EXPECT_FALSE(listOffersOk());
+        choose(number);
+        confirm();
+    }
+    ASSERT_TRUE(playUntil([this] { return shown("text", 5); }));
+
+    EXPECT_FALSE(named("pinzhuang"));
+    EXPECT_TRUE(isFresh(kUnpaintedWheel));
+    const Node* paint = named("zhuozi/node/waiceng/huawen");
+    EXPECT_GT(pixelsOf(kNightBlue, paint), 500);
+    EXPECT_GT(pixelsOf(kPink, paint), 100);
+    EXPECT_EQ(pictureOf("node/waiceng/deng2"), "uhy_5/2/iju_deng3_2.png");
+    EXPECT_EQ(pictureOf("node/waiceng/zhuangshi"), "uhy_5/2/iju_zhuangshi5.png");
+
+    const Node* carriage = shown("node/lun/seat");
+    const Vec2 place = carriage->positionInWindow();
+    const bool lit = shown("waiceng/deng1");
+    pass(0.5_s);
+    EXPECT_GT((carriage->positionInWindow() - place).length(), 20);
+    EXPECT_NEAR(carriage->toWindow({0, 0}).y, carriage->toWindow({50, 0}).y, 0.1) << "it hangs level";
+    EXPECT_EQ(shown("waiceng/deng2") != nullptr, lit);
+    EXPECT_NE(shown("waiceng/deng1") != nullptr, lit);
+}
+
+TEST_F(Level5, LeavingInTheMiddleAndComingBackStartsClean) {
+    openLevel(5);
+    ASSERT_TRUE(waitUntil([this] { return !audio().loops().empty(); }));
+    leaveAndComeBack();
+    EXPECT_THAT(audio().loops(), SizeIs(1)) << "only the new Grandma cries";
+
+    const Node* pencil = reach("root/qianbi");
+    carry(pencil, named("root/tuan"), kTopLeft);
+    ASSERT_FALSE(isFresh(kUntracedWheel));
+    leaveAndComeBack();
+    EXPECT_TRUE(isFresh(kUntracedWheel));
+
+    ASSERT_TRUE(playUntil([this] { return audio().music().ends_with("cityofsky.mp3"); }));
+    ASSERT_FALSE(isFresh(kUnpaintedWheel));
+    leaveAndComeBack();
+    EXPECT_TRUE(isFresh(kUnpaintedWheel));
+    EXPECT_EQ(audio().music(), frame::kBackgroundMusic);
+    EXPECT_EQ(named("zhuozi/node")->childCount(), 0u);
+    EXPECT_TRUE(playToCelebration());
+}
+
+}  // namespace
