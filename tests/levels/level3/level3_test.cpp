@@ -22,7 +22,7 @@ constexpr Vec2 kBeamEnd{0.05f, 0.09f};
 constexpr Vec2 kBristles{0.15f, 0.42f};
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kBlade{0, 1};
-constexpr Vec2 kNowhere{700, 620};
+constexpr Vec2 kNowhere{760, 560};
 
 class Level3 : public support::LevelFixture {
 protected:
@@ -33,6 +33,11 @@ protected:
         Node* node = playUntilUsable(tool);
         pass(1_s);
         return node;
+    }
+
+    void cutFirstLens() {
+        const Node* laser = reach("ygt_jiguang");
+        carry(laser, named("node/node1"), kBeamEnd);
     }
 
     void playUntilRolled() {
@@ -128,7 +133,7 @@ TEST_F(Level3, LaserCutsOnlyWithItsBeamOnTheLivePoint) {
 }
 
 TEST_F(Level3, LaserSnatchedWhileItFadesBackIsStillSpentByTheSecondCut) {
-    carry(reach("ygt_jiguang"), named("node/node1"), kBeamEnd);
+    cutFirstLens();
     press(centerOf(waitFor("ygt_jiguang")));
     moveTipTo(centerOf(named("node/node2")), 100);
     moveTipTo(centerOf(named("node/node2")), 100);
@@ -152,7 +157,7 @@ TEST_F(Level3, TooLittleGlueKeepsTheBrushAndALooseScribbleIsEnough) {
 }
 
 TEST_F(Level3, LensesCannotBeTakenBeforeTheirTubeIsRolled) {
-    carry(reach("ygt_jiguang"), named("node/node1"), kBeamEnd);
+    cutFirstLens();
     pass(3_s);
     EXPECT_FALSE(grab(waitFor("iju_jingpian1")));
 }
