@@ -61,6 +61,11 @@ void BaseView::onEnter() {
                       priority_ ? std::optional(static_cast<int>(*priority_)) : std::nullopt);
 }
 
+void BaseView::setOverlayPriority(TouchPriority priority) {
+    priority_ = priority;
+    setZ(-static_cast<int>(priority));
+}
+
 void BaseView::clearEvent(bool off) {
     if (listener_ && !priority_) listener_->setEnabled(!off);
 }

@@ -103,8 +103,9 @@ protected:
     virtual void onRun() {}
     /// Starts listening for touches, so an override must call it.
     void onEnter() override;
-    /// For a view that learns its priority only as it enters: call it before `BaseView::onEnter`.
-    void setTouchPriority(TouchPriority priority) { priority_ = priority; }
+    /// For a view on the running scene, before `BaseView::onEnter`. It is drawn as far in front as it is asked
+    /// early, so that a touch never goes to a view that another one hides.
+    void setOverlayPriority(TouchPriority priority);
 
 private:
     std::optional<TouchPriority> priority_;

@@ -11,6 +11,7 @@
 #include "kit/effects/effect_manager.h"
 #include "kit/effects/par_manager.h"
 #include "kit/photo/photo_card.h"
+#include "promo/more_games_button.h"
 
 using namespace engine;
 
@@ -89,7 +90,7 @@ void ButtonLayer::onRun() {
     buttonScale_ = buttonScale();
     buildMainMenu();
     buildNextMenu();
-    moreGamesBtn_ = create<Node>();
+    moreGamesBtn_ = create<promo::MoreGamesBtnView>();
     addChild(moreGamesBtn_);
     closeFan();
     showSoundSwitch();

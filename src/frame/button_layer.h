@@ -10,6 +10,10 @@ namespace engine {
 class MenuItem;
 }
 
+namespace promo {
+class MoreGamesBtnView;
+}
+
 namespace frame {
 
 /// The button bar over the map and the levels: a settings button at the top left that fans out more buttons,
@@ -44,7 +48,7 @@ public:
     engine::Node* nextItem() const;
     /// An empty place in the fan, to which a new card flies.
     engine::Node* achievementItem() const;
-    engine::Node* moreGamesBtn() const { return moreGamesBtn_; }
+    promo::MoreGamesBtnView* moreGamesBtn() const { return moreGamesBtn_; }
 
 private:
     void onRun();
@@ -69,7 +73,7 @@ private:
     engine::MenuItem* commonItem_ = nullptr;
     engine::MenuItem* mapItem_ = nullptr;
     engine::MenuItem* achievementItem_ = nullptr;
-    engine::Node* moreGamesBtn_ = nullptr;
+    promo::MoreGamesBtnView* moreGamesBtn_ = nullptr;
     engine::Node* mainMenu_ = nullptr;
     engine::Node* nextMenu_ = nullptr;
     float buttonScale_ = 1;

@@ -10,6 +10,7 @@
 #include "frame/local_manager.h"
 #include "frame/main_layer.h"
 #include "frame/screen_manager.h"
+#include "promo/app_manager.h"
 #include "screens/consent/consent_view.h"
 
 using namespace engine;
@@ -22,6 +23,11 @@ SurfaceFormat GameApp::surfaceFormat() const {
 
 bool GameApp::launch() {
     GameMain::onRun();
+    auto* promotion = promo::AppManager::getInstance();
+    promotion->addXinAppHttp();
+    promotion->addHuoBaoAppHttp();
+    promotion->addTuiChuAppHttp();
+
     if (director().settings().getBool(kConsentKey)) {
         SDKManager::getInstance()->showSplash();
         ScreenManager::getInstance()->changeScene(CURRENTSCENE::Logo, false);

@@ -1,6 +1,9 @@
 #include "frame/main_layer.h"
 
+#include "engine/core/director.h"
 #include "frame/base_view.h"
+#include "promo/exit_dialog.h"
+#include "promo/overlays.h"
 
 using namespace engine;
 
@@ -24,7 +27,9 @@ void MainLayer::tellScreen(const std::string& event) const {
 }
 
 void MainLayer::onKeyReleased(Key key) {
-    if (key != Key::Back || director().runningScene()->child("tuichu_view")) return;
+    Node* scene = director().runningScene();
+    if (key != Key::Back || scene->child(promo::kExitDialogName)) return;
+    scene->addChild(create<promo::TuiChuView>());
 }
 
 }  // namespace frame

@@ -15,6 +15,7 @@
 #include "frame/sound_manager.h"
 #include "frame/ui_layer.h"
 #include "kit/hints/head_manager.h"
+#include "screens/policy/policy_manager.h"
 #include "screens/rating/rating_manager.h"
 #include "screens/trophies/trophy_manager.h"
 
@@ -89,6 +90,7 @@ void ScreenManager::announceScreen() const {
     if (type_ == CURRENTSCENE::Logo) {
         sdk->onAllInit();
     } else if (type_ == CURRENTSCENE::Home && !data->getFirstHome()) {
+        screens::YinSiZhengCeManager::getInstance()->addYinSiHttp();
         data->setFirstHome(true);
     } else if (type_ == CURRENTSCENE::Map) {
         sdk->showBanner();

@@ -7,6 +7,8 @@ enum class TouchPriority {
     AppWallOverPromotion = -11,
     ExitDialog = -10,
     AppWall = -9,
+    /// The privacy policy and the you-may-also-like pop-up, which are drawn over every layer.
+    SceneDialog = -6,
     PhotoCard = -5,
     PopUp = -4,
     DragGuard = -3,

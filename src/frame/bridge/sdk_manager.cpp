@@ -12,6 +12,8 @@
 #include "frame/language_manager.h"
 #include "frame/main_layer.h"
 #include "frame/screen_manager.h"
+#include "promo/app_manager.h"
+#include "screens/policy/policy_dialog.h"
 
 using namespace engine;
 
@@ -123,9 +125,13 @@ void SDKManager::getLanguage() {
 }
 
 void SDKManager::onApp(const std::string& link, bool isRecommend) {
-    const bool selfRecommend = true;
+    const bool selfRecommend = promo::AppManager::getInstance()->selfRecommend();
     logDebug("kestrel_test_download type = %d, self_type = %d", isRecommend, selfRecommend);
     host().call(isRecommend && selfRecommend ? "onDownApp" : "onApp", link);
+}
+
+void SDKManager::onYinSiZhengCe() {
+    director().runningScene()->addChild(create<screens::YinSiZhengCeKuangView>());
 }
 
 }  // namespace frame

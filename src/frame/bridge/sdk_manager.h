@@ -43,6 +43,8 @@ public:
     void getLanguage();
     /// Opens or downloads a promoted app.
     void onApp(const std::string& link, bool isRecommend);
+    /// Opens the privacy policy.
+    void onYinSiZhengCe();
 
 private:
     bool bannerVisible_ = false;

@@ -43,6 +43,8 @@ bool YinSiView::onTouchBegan(const Touch& touch) {
         agree();
     } else if (getIsClickNode(card->child("disagree"), touch.location)) {
         SDKManager::getInstance()->onExit();
+    } else if (getIsClickNode(card->child("yinsi_lianjie"), touch.location)) {
+        SDKManager::getInstance()->onYinSiZhengCe();
     }
     return true;
 }

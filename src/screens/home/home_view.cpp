@@ -10,7 +10,9 @@
 #include "frame/sound_manager.h"
 #include "kit/effects/effect_manager.h"
 #include "kit/effects/par_manager.h"
+#include "promo/more_games_button.h"
 #include "screens/language/language_bubble.h"
+#include "screens/policy/policy_button.h"
 #include "screens/rating/rate_button.h"
 #include "screens/service/service_button.h"
 
@@ -64,6 +66,10 @@ void HomeView::onRun() {
 
 void HomeView::addCornerViews() {
     addChild(create<KeFuBtnView>());
+    auto* moreGames = create<promo::MoreGamesView>();
+    moreGames->setX(director().safeArea().left());
+    addChild(moreGames);
+    addChild(create<YinSiZhengCeView>());
     addChild(create<RateUsView>());
     addChild(create<LanguagePaoPaoView>());
 }

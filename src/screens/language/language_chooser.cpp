@@ -1,7 +1,9 @@
 #include "screens/language/language_chooser.h"
 
+#include "frame/button_layer.h"
 #include "frame/screen_manager.h"
 #include "frame/sound_manager.h"
+#include "promo/more_games_button.h"
 
 using namespace engine;
 using namespace frame;
@@ -37,6 +39,7 @@ void LanguageView::choose(LANGUAGE_TYPE language) {
     chosen_ = true;
     sounds().playClickToolDouDou();
     LanguageManager::getInstance()->setCurrentLanguage(language);
+    ButtonLayer::getInstance()->moreGamesBtn()->changeLanguage();
     ScreenManager::getInstance()->changeScene(CURRENTSCENE::Home);
 }
 

@@ -1,0 +1,76 @@
+#include "promo/app_answers.h"
+
+#include <algorithm>
+
+#include "engine/render/image.h"
+#include "engine/render/premultiplied.h"
+#include "frame/server_answer.h"
+
+using namespace engine;
+using frame::ServerAnswer;
+
+namespace promo {
+namespace {
+
+// In pixels, on the longer side.
+constexpr int kLargestDownload = 2048;
+constexpr int kLargestKept = 256;
+
+APP_TYPE readApp(const rapidjson::Value& app) {
+    const auto text = [&](const char* name) { return ServerAnswer::text(app, name).value_or(""); };
+    return {.appId = ServerAnswer::number(app, "app_id").value_or(0),
+            .appName = text("app_name"),
+            .appLink = text("app_link"),
+            .appImage = text("app_image"),
+            .acImage2 = text("ac_image2"),
+            .acImage1 = text("ac_image1"),
+            .isRecommend = ServerAnswer::number(app, "is_recommend").value_or(0) != 0};
+}
+
+Color averageOfBlock(const Image& image, int left, int top, int side) {
+    int red = 0, green = 0, blue = 0, alpha = 0, count = 0;
+    for (int row = top; row < std::min(top + side, image.height()); ++row) {
+        for (int column = left; column < std::min(left + side, image.width()); ++column, ++count) {
+            const Color pixel = premultiplied(image.at(column, row));
+            red += pixel.red;
+            green += pixel.green;
+            blue += pixel.blue;
+            alpha += pixel.alpha;
+        }
+    }
+    const auto mean = [count](int sum) { return static_cast<std::uint8_t>(sum / count); };
+    return straightened({mean(red), mean(green), mean(blue), mean(alpha)});
+}
+
+Image shrunk(Image image) {
+    const auto blocks = [](int length, int block) { return (length + block - 1) / block; };
+    const int side = blocks(std::max(image.width(), image.height()), kLargestKept);
+    if (side <= 1) return image;
+    Image small(blocks(image.width(), side), blocks(image.height(), side));
+    for (int row = 0; row < small.height(); ++row) {
+        for (int column = 0; column < small.width(); ++column) {
+            small.at(column, row) = averageOfBlock(image, column * side, row * side, side);
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+std::vector<APP_TYPE> readApps(std::string_view body) {
+    const ServerAnswer answer(body);
+    const rapidjson::Value& elements = ServerAnswer::member(answer.data(), "apps");
+    std::vector<APP_TYPE> apps;
+    if (!elements.IsArray()) return apps;
+    for (const rapidjson::Value& element : elements.GetArray()) {
+        if (element.IsObject()) apps.push_back(readApp(element));
+    }
+    return apps;
+}
+
+std::shared_ptr<const Image> readIcon(std::string_view body) {
+    std::optional<Image> image = Image::decode(body, kLargestDownload);
+    return image ? std::make_shared<const Image>(shrunk(std::move(*image))) : nullptr;
+}
+
+}  // namespace promo

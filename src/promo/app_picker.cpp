@@ -1,0 +1,70 @@
+#include "promo/app_picker.h"
+
+#include <cstdlib>
+#include <numeric>
+
+#include "engine/actions/actions.h"
+#include "promo/app_manager.h"
+
+using namespace engine;
+
+namespace promo {
+
+void AppPickerView::fillSlotsOf(const Node& holder, std::size_t most) {
+    slots_ = holder.children();
+    for (Node* slot : slots_) slot->setVisible(false);
+    slots_.resize(std::min(slots_.size(), most));
+
+    run(forever(after(0.1_s, [this] { getHttp(); })), pollTag_);
+    getHttp();
+}
+
+bool AppPickerView::areListsLoaded() const {
+    return AppManager::getInstance()->isLoaded(list_);
+}
+
+void AppPickerView::getHttp() {
+    if (!areListsLoaded()) return;
+    stopAction(pollTag_);
+    pool_.resize(AppManager::getInstance()->apps(list_).size());
+    std::iota(pool_.begin(), pool_.end(), 0);
+    addIcon();
+}
+
+int AppPickerView::getSuiJiShu() {
+    if (pool_.empty()) return AppManager::kNoApp;
+    const auto drawn = pool_.begin() + std::rand() % std::ssize(pool_);
+    const int index = *drawn;
+    pool_.erase(drawn);
+    return index;
+}
+
+AppPickerView::Pick AppPickerView::pickFor(std::size_t) {
+    return {list_, getSuiJiShu()};
+}
+
+// A slot for which there is no app stays hidden.
+void AppPickerView::addIcon() {
+    while (slotsStarted_ < slots_.size()) {
+        lastPick_ = pickFor(slotsStarted_);
+        Node* slot = slots_[slotsStarted_++];
+        if (lastPick_.index == AppManager::kNoApp) continue;
+        const auto& apps = AppManager::getInstance()->apps(lastPick_.list);
+        return addIcon(slot, apps[static_cast<std::size_t>(lastPick_.index)]);
+    }
+}
+
+void AppPickerView::addIcon(Node* slot, const APP_TYPE& app) {
+    if (!app.icon) {
+        showWaiting(*slot, app);
+        AppManager::getInstance()->askForIcon(lastPick_.list, lastPick_.index);
+        run(after(iconPollTime_, [this, slot, &app] { addIcon(slot, app); }));
+        return;
+    }
+    slot->setVisible(true);
+    slot->setName(app.appName);
+    showApp(*slot, app);
+    addIcon();
+}
+
+}  // namespace promo
