@@ -103,8 +103,8 @@ protected:
     virtual void onRun() {}
     /// Starts listening for touches, so an override must call it.
     void onEnter() override;
-    /// For a view on the running scene, before `BaseView::onEnter`. It is drawn as far in front as it is asked
-    /// early, so that a touch never goes to a view that another one hides.
+    /// For a view on the running scene, before `BaseView::onEnter`. It is drawn as far in front as it is
+    /// asked early, so that a touch never goes to a view that another one hides.
     void setOverlayPriority(TouchPriority priority);
 
 private:

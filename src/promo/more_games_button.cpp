@@ -39,8 +39,8 @@ void addChangingPicture(Node& button) {
     icon->setPosition(button.size().center());
     icon->setScale(kPictureScale);
     button.addChild(icon, -1);
-    button.run(
-        forever(after(0.75_s, [icon] { icon->setPicture(pictureFile(PictureCounter::getInstance()->next())); })));
+    button.run(forever(
+        after(0.75_s, [icon] { icon->setPicture(pictureFile(PictureCounter::getInstance()->next())); })));
 }
 
 void addRunningLight(Node& button) {

@@ -28,7 +28,8 @@ Action slideOut(float x) {
 void showBannerAfter(const Node& leaving) {
     const bool covered = std::ranges::any_of(leaving.parent()->children(), [&](const Node* other) {
         const std::string& name = other->name();
-        return other != &leaving && (name == kWallName || name == kExitDialogName || name == kSuggestionsName);
+        return other != &leaving &&
+               (name == kWallName || name == kExitDialogName || name == kSuggestionsName);
     });
     if (covered || frame::UiLayer::getInstance()->child(kSuggestionsName)) return;
     frame::SDKManager::getInstance()->showBanner();

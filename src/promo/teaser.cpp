@@ -69,8 +69,9 @@ void AddMoreView::wobbleInTurn() {
     const auto rest = static_cast<Seconds>(ui(kSlots)->childCount());
     Seconds delay = 0;
     for (Node* slot : ui(kSlots)->children()) {
-        slot->run(sequence(wait(delay), forever(rotateTo(0.15_s, kWobbleDegrees), rotateTo(0.2_s, -kWobbleDegrees),
-                                                rotateTo(0.15_s, 0), wait(rest))));
+        slot->run(
+            sequence(wait(delay), forever(rotateTo(0.15_s, kWobbleDegrees), rotateTo(0.2_s, -kWobbleDegrees),
+                                          rotateTo(0.15_s, 0), wait(rest))));
         delay += 1_s;
     }
 }

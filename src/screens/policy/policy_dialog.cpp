@@ -86,7 +86,8 @@ void YinSiZhengCeKuangView::showText(const std::string& text) {
     addChild(scrollView_);
     scrollView_->content()->addChild(page);
 
-    const float height = (label->box().size.height + kRoomBelowText) * page->scaleX() + window.height * kBlankEnd;
+    const float height =
+        (label->box().size.height + kRoomBelowText) * page->scaleX() + window.height * kBlankEnd;
     scrollView_->setContentSize({window.width, height});
     page->setY(page->y() + height - window.height);
     scrollView_->setContentOffset(scrollView_->minContentOffset());
