@@ -1,8 +1,10 @@
 #include "levels/level6/cushion_scene.h"
 
+#include "engine/core/director.h"
 #include "levels/level6/cushion_list.h"
 #include "levels/level6/workshop.h"
 #include "levels/storyboard.h"
+#include "promo/suggestions.h"
 
 namespace levels {
 namespace {
@@ -56,7 +58,7 @@ void ZUPAGK6View::callback(const std::string& event) {
     if (event == LevelList::kOkEvent) okPresses_++ == 0 ? finishPainting() : cheerDogUp();
 }
 
-// The dog calls, and Luna comes.
+// The dog calls, and Luna comes. The pop-up pauses the level until it is closed.
 void ZUPAGK6View::playOwnIntro() {
     const auto callForHelp = [this] {
         dog()->run(jumpBy(0.5_s, {}, 20));
@@ -66,7 +68,10 @@ void ZUPAGK6View::playOwnIntro() {
         sounds().playAddTool();
         slideIn(luna(), windowsToTheRight(0.5f));
     };
-    const auto speak = [this] { showDialog(kLunaWillHelp); };
+    const auto speak = [this] {
+        showDialog(kLunaWillHelp);
+        director().runningScene()->addChild(create<promo::CaiNiXiHuanView>());
+    };
     run(sequence(after(1_s, callForHelp), after(1_s, come), after(0.75_s, speak)));
 }
 
@@ -109,8 +114,6 @@ void ZUPAGK6View::onDragMoved(Node*, Vec2 tip) {
 }
 
 void ZUPAGK6View::finishPainting() {
-    // A second finger may still be painting, and would bring the next list's OK out too early.
-    endDrag();
     driftAway(brush(), windowsToTheRight(1));
     sounds().playAddTool();
     list()->setListVisible(false);

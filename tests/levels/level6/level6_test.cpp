@@ -51,6 +51,23 @@ protected:
     }
 };
 
+TEST_F(Level6, ThePopUpOpensWithTheFirstDialogueAndHoldsTheLevelUntilItIsClosed) {
+    launch({.scene = CURRENTSCENE::Level6});
+    pass(2.7_s);
+    EXPECT_FALSE(shown("cai_view") || shown("text"));
+    pass(0.1_s);
+    ASSERT_TRUE(shown("cai_view") && shown("text", 1));
+    pass(10_s);
+    tap(Vec2{20, 20});
+    EXPECT_EQ(shown("text", 1)->opacity(), 255) << "typed out meanwhile, and not closed by the tap";
+
+    tap("bg/btn_close");
+    pass(1.5_s);
+    ASSERT_TRUE(closeDialogue());
+    pass(2.1_s);
+    EXPECT_NE(shown("zhizuo_view"), nullptr);
+}
+
 TEST_F(Level6, IroningTakes200MovesOnTheClothAndTheChalkWaitsForTheLift) {
     openLevel(6);
     float sway = 10;

@@ -1,6 +1,7 @@
 #include "support/player/level6_moves.h"
 
 #include "kit/lists/item_list.h"
+#include "promo/suggestions.h"
 
 using namespace engine;
 
@@ -8,6 +9,14 @@ namespace support {
 namespace {
 
 using namespace level6;
+
+// The dialogue behind the pop-up has to wait, also while that slides in or out.
+bool closeSuggestions(LevelPlayer& player) {
+    const auto* popUp = player.view<promo::CaiNiXiHuanView>();
+    if (!popUp) return false;
+    if (popUp->x() == 0) player.tapOn(popUp->ui("bg/btn_close"));
+    return true;
+}
 
 bool drawWithChalk(LevelPlayer& player) {
     const Node* chalk = player.usable("sy/iju_fenbi");
@@ -44,7 +53,8 @@ bool paint(LevelPlayer& player) {
 }
 
 bool nextMove(LevelPlayer& player) {
-    return player.scribble(player.usable("yundou"), player.shown("zhezhou"), kMiddle) ||
+    return closeSuggestions(player) ||
+           player.scribble(player.usable("yundou"), player.shown("zhezhou"), kMiddle) ||
            drawWithChalk(player) || cut(player) || stuff(player) || paint(player) || player.workThroughList();
 }
 
