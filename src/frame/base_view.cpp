@@ -74,6 +74,11 @@ void BaseView::report(const std::string& event) const {
     if (BaseView* owner = parentView()) owner->callback(event);
 }
 
+void BaseView::reportAndLeave(const std::string& event) {
+    report(event);
+    removeFromParent();
+}
+
 Node* BaseView::loadUI(const std::string& file, ALIGNTYPE align, SCALETYPE scale, Size design) {
     uiNode_ = ReaderManager::getNodeFromStudio(file, align, scale, design);
     addChild(uiNode_);

@@ -41,6 +41,8 @@ public:
     BaseView* parentView() const { return dynamic_cast<BaseView*>(parent()); }
     /// Sends an event to `parentView()`, if there is one.
     void report(const std::string& event) const;
+    /// Sends a last event, and removes this view.
+    void reportAndLeave(const std::string& event);
 
     /// The node that the view remembers from touch-down.
     engine::Node* getClickNode() const { return clickNode_; }

@@ -32,4 +32,9 @@ void coverWindow(engine::Node& node, float times) {
     if (own.width > 0 && own.height > 0) node.setScale(wanted.width / own.width, wanted.height / own.height);
 }
 
+void unstretchChildren(const engine::Node& node) {
+    const float squeeze = ScreenManager::getScreenNodeScaleY(&node) / ScreenManager::getScreenNodeScaleX(&node);
+    for (engine::Node* child : node.children()) child->setScale(child->scaleX() * squeeze, child->scaleY());
+}
+
 }  // namespace frame

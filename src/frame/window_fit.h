@@ -25,5 +25,7 @@ engine::Vec2 windowCenter();
 
 /// Puts a centre-anchored node in the middle of the window and stretches it to so many times the window.
 void coverWindow(engine::Node& node, float times = 1);
+/// Gives the children of a stretched node their own shape back, at the scale of its height.
+void unstretchChildren(const engine::Node& node);
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/scene/sprite.h"
+#include "engine/text/bitmap_label.h"
 #include "engine/text/label.h"
 #include "support/game_fixture.h"
 
@@ -24,6 +25,12 @@ protected:
 
     Ref<Node> tree_;
 };
+
+TEST_F(NodeHelpers, ACopyOfFiguresIsSetInTheGamesFont) {
+    const Node* figures = create<BitmapLabel>("y_fnt/1.fnt", "0123456789+-x/:.%");
+    EXPECT_GT(figures->size().width, 0);
+    EXPECT_EQ(GameHelper::copyNode(figures, false)->size(), figures->size());
+}
 
 TEST_F(NodeHelpers, ACopyLooksLikeItsModelButHasNoTag) {
     const Node* wheel = tree_->child("wheel");

@@ -7,10 +7,7 @@ namespace kit {
 /// A dialogue scene without a story: it opens the dialogues it is asked for, and they lead nowhere.
 class StepEndView final : public DialogueView {
 private:
-    static constexpr const char* kLayout = "uhy_csb/.csb";
-    static constexpr int kBackgroundZ = -3;
-
-    void onRun() override { loadScene(kLayout, kLayout, frame::ALIGNTYPE::Center, kBackgroundZ); }
+    void onRun() override;
 };
 
 }  // namespace kit
