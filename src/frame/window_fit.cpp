@@ -33,7 +33,8 @@ void coverWindow(engine::Node& node, float times) {
 }
 
 void unstretchChildren(const engine::Node& node) {
-    const float squeeze = ScreenManager::getScreenNodeScaleY(&node) / ScreenManager::getScreenNodeScaleX(&node);
+    const float squeeze =
+        ScreenManager::getScreenNodeScaleY(&node) / ScreenManager::getScreenNodeScaleX(&node);
     for (engine::Node* child : node.children()) child->setScale(child->scaleX() * squeeze, child->scaleY());
 }
 

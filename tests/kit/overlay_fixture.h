@@ -33,7 +33,9 @@ public:
     static auto windows() {
         return testing::Values(engine::Size{1024, 680}, engine::Size{1920, 864}, engine::Size{1332, 1000});
     }
-    static std::string nameOf(const testing::TestParamInfo<engine::Size>& window) { return label(window.param); }
+    static std::string nameOf(const testing::TestParamInfo<engine::Size>& window) {
+        return label(window.param);
+    }
 
 protected:
     OverlayFixture() {
@@ -67,7 +69,8 @@ protected:
 
     /// How often that sound has started since the last asking.
     long timesPlayed(const std::string& file) {
-        return std::ranges::count_if(audio().takeSounds(), [&](const auto& sound) { return sound.ends_with(file); });
+        return std::ranges::count_if(audio().takeSounds(),
+                                     [&](const auto& sound) { return sound.ends_with(file); });
     }
 
     static bool isInsideWindow(const engine::Node* node) {
@@ -83,6 +86,7 @@ protected:
 
 private:
     static std::string label(engine::Size size) {
-        return std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+        return std::to_string(static_cast<int>(size.width)) + "x" +
+               std::to_string(static_cast<int>(size.height));
     }
 };

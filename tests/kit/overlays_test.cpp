@@ -3,10 +3,10 @@
 #include "kit/overlay_fixture.h"
 #include "kit/overlays/countdown_view.h"
 #include "kit/overlays/fail_view.h"
-#include "kit/overlays/win_view.h"
 #include "kit/overlays/start_view.h"
 #include "kit/overlays/timer_view.h"
 #include "kit/overlays/top_progress_view.h"
+#include "kit/overlays/win_view.h"
 
 using namespace engine;
 using namespace kit;

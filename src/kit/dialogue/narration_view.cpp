@@ -41,7 +41,8 @@ void DuBaiView::showCurrent() {
 }
 
 void DuBaiView::showByName(const std::string& key) {
-    auto* text = create<Label>(LanguageManager::getInstance()->getInfo(key), TextStyle{.fontSize = kFontSize});
+    auto* text =
+        create<Label>(LanguageManager::getInstance()->getInfo(key), TextStyle{.fontSize = kFontSize});
     text->setName(kTextName);
     text->setPosition(toLocal(windowCenter()));
     text->setScale(smallScale());

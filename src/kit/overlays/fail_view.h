@@ -8,7 +8,11 @@ namespace kit {
 class GameDefaultView final : public ResultView {
 public:
     GameDefaultView()
-        : ResultView({.sound = "Tamberlyn/default.mp3", .hiddenPicture = "success", .leavingTurn = -25, .event = "game_default", .reportsAtTap = false}) {}
+        : ResultView({.sound = "Tamberlyn/default.mp3",
+                      .hiddenPicture = "success",
+                      .leavingTurn = -25,
+                      .event = "game_default",
+                      .reportsAtTap = false}) {}
 };
 
 }  // namespace kit

@@ -4,8 +4,8 @@
 
 namespace kit {
 
-/// An alarm clock whose hand turns once. Then the parent view is told "game_time_timeout" and the clock shrinks
-/// away. A finger can drag it out of the way.
+/// An alarm clock whose hand turns once. Then the parent view is told "game_time_timeout" and the clock
+/// shrinks away. A finger can drag it out of the way.
 class GameTimeView final : public frame::BaseView {
 public:
     /// Starts the clock: it pops in, for 0.5 s, and then runs for this long.

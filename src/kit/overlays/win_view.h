@@ -8,7 +8,11 @@ namespace kit {
 class GameWinView final : public ResultView {
 public:
     GameWinView()
-        : ResultView({.sound = "Tamberlyn/renrenhappy.mp3", .hiddenPicture = "default", .leavingTurn = 25, .event = "game_win", .reportsAtTap = true}) {}
+        : ResultView({.sound = "Tamberlyn/renrenhappy.mp3",
+                      .hiddenPicture = "default",
+                      .leavingTurn = 25,
+                      .event = "game_win",
+                      .reportsAtTap = true}) {}
 };
 
 }  // namespace kit
