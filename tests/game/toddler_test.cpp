@@ -91,7 +91,9 @@ private:
         return buttons.empty() ? shown("mainbtn_set_off") : buttons.back();
     }
 
-    static bool isCloseButton(const Node& node) { return node.name() == "close"; }
+    static bool isCloseButton(const Node& node) {
+        return node.name() == "close" || node.name() == "btn_close";
+    }
 };
 
 struct Round {
