@@ -14,6 +14,7 @@
 #include "frame/screen_table.h"
 #include "frame/sound_manager.h"
 #include "frame/ui_layer.h"
+#include "kit/handle/handle_manager.h"
 #include "kit/hints/head_manager.h"
 #include "screens/policy/policy_manager.h"
 #include "screens/rating/rating_manager.h"
@@ -41,6 +42,7 @@ void removeScreenAndItsTraces() {
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     SDKManager::getInstance()->hideBanner();
+    kit::SelectOperateManager::getInstance()->removeSelectOperate();
 
     const bool trophyMayInterrupt =
         type_ != CURRENTSCENE::Logo && type_ != CURRENTSCENE::Home && scene != CURRENTSCENE::TrophyShelf;

@@ -9,6 +9,7 @@
 #include "screens/home/home_view.h"
 #include "screens/logo/logo_view.h"
 #include "screens/map/map_view.h"
+#include "screens/trophies/trophy_shelf.h"
 
 using namespace engine;
 
@@ -19,6 +20,7 @@ Node* createScreen(CURRENTSCENE scene) {
         case CURRENTSCENE::Logo: return create<screens::LogoView>();
         case CURRENTSCENE::Home: return create<screens::HomeView>();
         case CURRENTSCENE::Map: return create<screens::MapView>();
+        case CURRENTSCENE::TrophyShelf: return create<screens::TrophyView>();
         case CURRENTSCENE::Level1: return create<levels::ZUPAGK1View>();
         case CURRENTSCENE::Level2: return create<levels::ZUPAGK2View>();
         case CURRENTSCENE::Level3: return create<levels::ZUPAGK3View>();

@@ -8,6 +8,7 @@
 #include "kit/effects/par_manager.h"
 #include "kit/effects/staging.h"
 #include "kit/game_helper.h"
+#include "kit/lists/list_ok.h"
 
 using namespace engine;
 using namespace frame;
@@ -215,13 +216,7 @@ void AutoMoveListView::follow(const Touch& touch) {
 }
 
 void AutoMoveListView::pressOk() {
-    sounds().playEffect("duigou.mp3");
-    Node* button = ui("btn_ok");
-    settle(button, kInert);
-    button->run(sequence(easeBackOut(scaleTo(0.5_s, 0)), hide(), call([button] {
-                             button->setOpacity(kActive);
-                             button->setScale(1);
-                         })));
+    pressListOk(ui("btn_ok"));
     setListVisible(false);
     report(kOkEvent);
 }

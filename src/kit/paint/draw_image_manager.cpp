@@ -5,7 +5,6 @@
 using namespace engine;
 
 namespace kit {
-namespace {
 
 Image* findOrLoad(std::deque<DrawImageIcon>& cache, const std::string& file) {
     const auto found = std::ranges::find(cache, file, &DrawImageIcon::file);
@@ -13,8 +12,6 @@ Image* findOrLoad(std::deque<DrawImageIcon>& cache, const std::string& file) {
     cache.push_back({file, Image::load(file)});
     return &cache.back().image;
 }
-
-}  // namespace
 
 Image* DrawImageManager::getInitImageIcon(const std::string& file) {
     return findOrLoad(canvases_, file);

@@ -34,6 +34,15 @@ struct DrawImageIcon {
     engine::Image image;
 };
 
+/// The pixels that the cache holds for a file; loaded on first use.
+engine::Image* findOrLoad(std::deque<DrawImageIcon>& cache, const std::string& file);
+
+/// The pixel at a point of a sprite's space, with y up; null outside the picture.
+inline engine::Color* pixelAt(engine::Image& image, int x, int y) {
+    const int row = image.height() - y;
+    return image.contains(x, row) ? &image.at(x, row) : nullptr;
+}
+
 /// The painter's state: the canvases with their paint, the targets that paint is taken from, and the brush.
 class DrawImageManager {
 public:

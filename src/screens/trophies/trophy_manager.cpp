@@ -1,7 +1,9 @@
 #include "screens/trophies/trophy_manager.h"
 
 #include "frame/local_manager.h"
+#include "frame/ui_layer.h"
 #include "screens/records.h"
+#include "screens/trophies/new_trophy_popup.h"
 
 namespace screens {
 
@@ -29,6 +31,7 @@ void TrophyManager::changeTrophyPosition(int id, int x, int y) {
 
 bool TrophyManager::getIsNewOpenTrophy() {
     if (newOpenTrophy_ < 1) return false;
+    frame::UiLayer::getInstance()->addChild(engine::create<TrophyOpenView>());
     return true;
 }
 
