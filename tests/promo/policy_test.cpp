@@ -1,0 +1,84 @@
+#include "engine/text/label.h"
+#include "promo/promo_fixture.h"
+#include "screens/policy/policy_dialog.h"
+#include "screens/policy/policy_manager.h"
+
+using namespace engine;
+using namespace testing;
+using screens::YinSiZhengCeKuangView;
+using screens::YinSiZhengCeManager;
+
+namespace {
+
+using Policy = support::PromoFixture;
+
+TEST(PolicyText, IsTheHtmlWithoutItsMarkup) {
+    const std::string manyOpenings = std::string(500'000, '<') + std::string(500'000, '&');
+    const std::pair<std::string, std::string> cases[] = {{"<p>Hello</p><p>World</p>", "Hello\nWorld\n"},
+                                                         {"A<br/><br/>B", "A\n\nB\n"},
+                                                         {"<b>Bold</b> text</p>", "Bold text\n"},
+                                                         {"", "\n"},
+                                                         {"Fish &amp; chips&#160;!", "Fish   chips !\n"},
+                                                         {"a > b <i>c</i>", "a > b c\n"},
+                                                         {"x;&y", "x;&y\n"},
+                                                         {"Q & A; R&D&nbsp;&;", "Q & A; R&D &;\n"},
+                                                         {"1 < 2", "1 < 2\n"},
+                                                         {manyOpenings, manyOpenings + "\n"}};
+    for (const auto& [html, text] : cases) {
+        YinSiZhengCeManager policy;
+        policy.decodeNeiRong(html);
+        EXPECT_TRUE(policy.getYinSiNeiRong() == text) << html.substr(0, 40);
+    }
+}
+
+TEST_F(Policy, OpensFromTheConsentAndAsksUntilItHasAText) {
+    server.answer(kPolicy, R"({"data":{"p_content":7}})");
+    launch({.server = server.address()});
+    pass(1_s);
+    tap("yinsi_lianjie");
+    passOnline(1.2_s);
+    EXPECT_EQ(requestsFor(kPolicy), 3);
+    EXPECT_TRUE(shown("video_loading"));
+    tap("agree");
+
+    server.answer(kPolicy, policyOf("<p>Hello</p>"));
+    passOnline(3_s);
+    EXPECT_EQ(requestsFor(kPolicy), 4);
+    EXPECT_FALSE(shown("video_loading"));
+    EXPECT_EQ(dynamic_cast<Label&>(*shown("info")).text(), "Hello\n");
+
+    drag({500, 300}, centerOf(shown("close")));
+    ASSERT_TRUE(view<YinSiZhengCeKuangView>());
+    drag(centerOf(shown("close")), {500, 300});
+    EXPECT_FALSE(view<YinSiZhengCeKuangView>());
+    EXPECT_EQ(sceneId(), Scene::None);
+}
+
+TEST_F(Policy, OfAHundredKilobytesScrollsToItsEnd) {
+    std::string html;
+    while (html.size() < 100'000) html += "<p>Words that go on &amp; on, as legal texts do, line after line.</p>";
+    server.answer(kPolicy, policyOf(html + "<p>The end.</p>"));
+    start(Scene::Home);
+    awaitAnswers();
+    tap("yinsizhengce/face");
+    const Node* text = shown("info");
+    ASSERT_TRUE(text);
+    EXPECT_THAT(text->boxInWindow().top(), AllOf(Gt(540), Lt(shown("tiao")->boxInWindow().bottom())));
+
+    for (int fling = 0; fling < 100 && text->boxInWindow().bottom() < 0; ++fling) {
+        dragAlong({{500, 20}, {500, 580}}, 140);
+        pass(1_s);
+    }
+    drag({500, 20}, {500, 580});
+    pass(2_s);
+    EXPECT_THAT(text->boxInWindow().bottom(), AllOf(Gt(100), Lt(300)));
+    screenshot("policy_end");
+
+    const Image picture = game().picture();
+    const int lastLine = picture.height() - static_cast<int>(text->boxInWindow().bottom()) - 42;
+    int ink = 0;
+    for (int column = 100; column < 900; ++column) ink += picture.at(column, lastLine).red < 128;
+    EXPECT_THAT(ink, AllOf(Gt(5), Lt(80)));
+}
+
+}  // namespace
