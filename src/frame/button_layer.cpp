@@ -11,7 +11,7 @@
 #include "kit/effects/effect_manager.h"
 #include "kit/effects/par_manager.h"
 #include "kit/photo/photo_card.h"
-#include "promo/more_games_button.h"
+#include "promo/more_games_bar_button.h"
 
 using namespace engine;
 

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kButton = "moregames";
 constexpr int kPictureCount = 7;
 constexpr float kPictureScale = 1.85f;
-constexpr float kBarScale = 0.4f;
 constexpr int kTeaserZ = -10;
 
 std::string pictureFile(int number) {
@@ -56,14 +55,6 @@ void MoreGamesView::onRun() {
     loadUI("moregames/moregames.csb", ALIGNTYPE::BottomLeft, SCALETYPE::Height);
     addAction();
     enterWithTeaser();
-}
-
-void MoreGamesBtnView::onRun() {
-    setUINode(ReaderManager::getActionNodeFromStudio("moregames/moregames_btn.csb", ALIGNTYPE::None,
-                                                     SCALETYPE::Fit, true));
-    addChild(getUINode());
-    setScale(kBarScale);
-    addAction();
 }
 
 void MoreGamesView::addAction() {

@@ -20,14 +20,4 @@ private:
     void enterWithTeaser();
 };
 
-/// The same button in the button bar: smaller, and without the teaser.
-class MoreGamesBtnView final : public MoreGamesView {
-public:
-    /// The button has no words, so it looks the same in every language.
-    void changeLanguage() {}
-
-private:
-    void onRun() override;
-};
-
 }  // namespace promo

@@ -1,6 +1,6 @@
 #include "frame/button_layer.h"
 #include "frame/sound_manager.h"
-#include "promo/more_games_button.h"
+#include "promo/more_games_bar_button.h"
 #include "support/game_fixture.h"
 
 using namespace engine;

@@ -63,8 +63,8 @@ TEST_F(AppLists, LeaveOutInstalledAndRepeatedApps) {
 
 TEST_F(AppLists, DownloadARecommendedAppOnlyWhileTheGameIsRecommendedToo) {
     for (const auto& [flag, method] : {std::pair("1", "onDownApp"), std::pair("0", "onApp")}) {
-        server.answer(kNewList,
-                      listOf({R"({"app_link":"x?id=lunasworkshop","is_recommend":)" + std::string(flag) + "}"}));
+        server.answer(kNewList, listOf({R"({"app_link":"x?id=lunasworkshop","is_recommend":)" +
+                                        std::string(flag) + "}"}));
         start();
         frame::setAppList("lunasworkshop");
         awaitAnswers();
@@ -109,8 +109,8 @@ TEST_F(AppLists, FetchTheirIconsOneByOneFromTheEndOfEachList) {
 
     const Names requests = server.requests();
     EXPECT_THAT(Names(requests.begin() + 3, requests.end()),
-                ElementsAre("/icon?exit1", "/icon?exit0", "/icon?new1", "/icon?new0", "/icon?hot1", "/icon?hot0",
-                            "/port/api/appDown?app_id=42"));
+                ElementsAre("/icon?exit1", "/icon?exit0", "/icon?new1", "/icon?new0", "/icon?hot1",
+                            "/icon?hot0", "/port/api/appDown?app_id=42"));
 }
 
 TEST_F(AppLists, RetryAnUnusableIconAtOnceAndThenAtAPace) {

@@ -149,12 +149,10 @@ TEST_F(Dialogs, CanAllBeClosedAfterFourFingersHaveBeenAtThem) {
 }
 
 TEST(ShortName, IsCutAfterAWholeCharacter) {
-    const std::pair<std::string, std::string> cases[] = {{"123456789012345678", "123456789012345678"},
-                                                         {"1234567890123456789", "123456789012345678"},
-                                                         {"12345678901234567é", "12345678901234567"},
-                                                         {"1234567890123456é!", "1234567890123456é"},
-                                                         {"123456789012345\U0001F600", "123456789012345"},
-                                                         {std::string(30, '\x80'), std::string(15, '\x80')}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"123456789012345678", "123456789012345678"},     {"1234567890123456789", "123456789012345678"},
+        {"12345678901234567é", "12345678901234567"},      {"1234567890123456é!", "1234567890123456é"},
+        {"123456789012345\U0001F600", "123456789012345"}, {std::string(30, '\x80'), std::string(15, '\x80')}};
     for (const auto& [name, shown] : cases) EXPECT_EQ(promo::shortName(name), shown);
 }
 

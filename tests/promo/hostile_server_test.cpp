@@ -82,10 +82,8 @@ TEST_F(HostileServer, CannotStopTheGameWithAnyAnswer) {
         {"a policy of Korean words", policyOf(repeated("가나 ", 500'000))}};
     for (const auto& [what, body] : answers) {
         SCOPED_TRACE(what);
-        const auto t0 = std::chrono::steady_clock::now();
         answerEverything(body);
         expectPlayable();
-        std::cerr << what << " " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << "\n";
     }
 }
 

@@ -37,7 +37,8 @@ TEST_F(MoreGames, TheTeaserOffersOneNewAppAndTwoHotOnes) {
     passOnline(2.5_s);
     serveLists(1, 2, 1);
     passOnline(2_s);
-    EXPECT_THAT(shownSlots("root"), AnyOf(ElementsAre("new0", "hot0", "hot1"), ElementsAre("new0", "hot1", "hot0")));
+    EXPECT_THAT(shownSlots("root"),
+                AnyOf(ElementsAre("new0", "hot0", "hot1"), ElementsAre("new0", "hot1", "hot0")));
 
     tap("hot1");
     tap(shown("install", slots()[0]->tag())->toWindow({58, 20}));

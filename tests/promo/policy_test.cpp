@@ -56,7 +56,8 @@ TEST_F(Policy, OpensFromTheConsentAndAsksUntilItHasAText) {
 
 TEST_F(Policy, OfAHundredKilobytesScrollsToItsEnd) {
     std::string html;
-    while (html.size() < 100'000) html += "<p>Words that go on &amp; on, as legal texts do, line after line.</p>";
+    while (html.size() < 100'000)
+        html += "<p>Words that go on &amp; on, as legal texts do, line after line.</p>";
     server.answer(kPolicy, policyOf(html + "<p>The end.</p>"));
     start(Scene::Home);
     awaitAnswers();

@@ -35,7 +35,9 @@ protected:
     std::string listNamed(const Names& names);
     /// Lists of so many apps, named "new0", "hot0", "exit0" and so on.
     void serveLists(int newApps, int hotApps, int exitApps);
-    static std::string policyOf(const std::string& html) { return R"({"data":{"p_content":")" + html + "\"}}"; }
+    static std::string policyOf(const std::string& html) {
+        return R"({"data":{"p_content":")" + html + "\"}}";
+    }
 
     void start(Scene scene = Scene::AdsOnly);
     /// Starts, and lets the lists and all icons arrive.
@@ -44,7 +46,9 @@ protected:
     static void awaitAnswers();
     /// Passes game time with a server that answers within a step.
     void passOnline(engine::Seconds time);
-    long requestsFor(const std::string& target) const { return std::ranges::count(server.requests(), target); }
+    long requestsFor(const std::string& target) const {
+        return std::ranges::count(server.requests(), target);
+    }
 
     static promo::AppManager& manager() { return *promo::AppManager::getInstance(); }
     static Names namesIn(promo::AppList list);

@@ -19,6 +19,9 @@ constexpr float kTallLineHeight = 1.5f;
 /// In characters; anything longer between two spaces is a phrase.
 constexpr long kLongestWord = 9;
 
+/// In bytes. Pango's time grows with the square of the number of words that are kept whole.
+constexpr std::size_t kLongestTextOfWholeWords = 2000;
+
 constexpr float kSmallestFontSize = 6;
 constexpr float kShrinkFactor = 0.94f;
 
@@ -42,6 +45,7 @@ bool usesScript(std::string_view text, GUnicodeScript one, GUnicodeScript other)
 
 // Korean, and Japanese for children, have spaces between their words, but Pango breaks after any syllable.
 void keepWordsWhole(std::string_view text, PangoAttrList* attributes) {
+    if (text.size() > kLongestTextOfWholeWords) return;
     if (!usesScript(text, G_UNICODE_SCRIPT_HANGUL, G_UNICODE_SCRIPT_HIRAGANA)) return;
     const std::vector<std::string_view> words = split(text, " ");
     if (words.size() == 1) return;

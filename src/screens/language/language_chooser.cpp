@@ -3,7 +3,7 @@
 #include "frame/button_layer.h"
 #include "frame/screen_manager.h"
 #include "frame/sound_manager.h"
-#include "promo/more_games_button.h"
+#include "promo/more_games_bar_button.h"
 
 using namespace engine;
 using namespace frame;

@@ -1,5 +1,6 @@
 #include "screens/policy/policy_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/actions.h"
@@ -22,6 +23,18 @@ constexpr float kTextWidth = 1000;
 constexpr float kRoomBelowText = 50;
 /// The share of the window that is empty when the text has been scrolled to its end.
 constexpr float kBlankEnd = 0.25f;
+
+// Far beyond any real policy. Laying out more would stall the game.
+constexpr std::size_t kMostBytes = 256 << 10;
+constexpr int kMostLines = 10'000;
+
+std::string showablePart(const std::string& text) {
+    std::size_t end = 0;
+    for (int lines = 0; end < std::min(text.size(), kMostBytes) && lines < kMostLines; ++end) {
+        if (text[end] == '\n') ++lines;
+    }
+    return end == text.size() ? text : text.substr(0, end) + " […]";
+}
 
 }  // namespace
 
@@ -76,7 +89,7 @@ void YinSiZhengCeKuangView::showText(const std::string& text) {
     setUINode(page);
     auto* label = ui<Label>("info");
     label->setArea({kTextWidth, 0});
-    label->setText(text);
+    label->setText(showablePart(text));
 
     const Size window = windowSize();
     const float barHeight = std::trunc(closeNode_->child("tiao")->size().height * closeNode_->scaleY());
