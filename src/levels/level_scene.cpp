@@ -15,10 +15,6 @@ constexpr Seconds kIntroDelay = 1.2;
 constexpr Seconds kSlideTime = 0.75;
 constexpr Seconds kTimeToDark = 0.5;
 
-Vec2 halfWindowToTheRight() {
-    return {windowWidthInDesign() / 2, 0};
-}
-
 }  // namespace
 
 void LevelScene::build(const LevelSetup& setup, LevelList* list) {
@@ -60,8 +56,8 @@ bool LevelScene::onTouchBegan(const Touch& touch) {
 void LevelScene::playIntro() {
     const auto enter = [this] {
         sounds().playAddTool();
-        slideIn(ui(setup_.right.name), halfWindowToTheRight(), kSlideTime);
-        slideIn(ui(setup_.left.name), -halfWindowToTheRight(), kSlideTime);
+        slideIn(ui(setup_.right.name), windowsToTheRight(0.5f), kSlideTime);
+        slideIn(ui(setup_.left.name), windowsToTheRight(-0.5f), kSlideTime);
     };
     run(sequence(after(kIntroDelay, enter), after(kSlideTime, [this] { showDialog(1); })));
 }
@@ -76,8 +72,8 @@ void LevelScene::bringCharactersBack() {
 
 void LevelScene::slideCharacters(float outward) {
     sounds().playAddTool();
-    slideBy(ui(setup_.right.name), halfWindowToTheRight() * outward, kSlideTime);
-    slideBy(ui(setup_.left.name), halfWindowToTheRight() * -outward, kSlideTime);
+    slideBy(ui(setup_.right.name), windowsToTheRight(outward / 2), kSlideTime);
+    slideBy(ui(setup_.left.name), windowsToTheRight(-outward / 2), kSlideTime);
 }
 
 void LevelScene::pose(Node* character, Vec2 position, float scale, Seconds time) {

@@ -14,8 +14,8 @@ public:
 
     /// While input is off, which at first it is not, no touch reaches `onPress`. A drag that is running goes
     /// on.
-    bool isInputEnabled() const { return inputEnabled_ && lockOuts_ == 0 && !finished_; }
-    void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    bool isInputEnabled() const { return touchEnabled_ && lockOuts_ == 0 && !finished_; }
+    void setInputEnabled(bool enabled) { touchEnabled_ = enabled; }
     /// Keeps input off for a while. Lock-outs may overlap, and never undo `setInputEnabled(false)`.
     void lockInputFor(engine::Seconds time);
 
@@ -47,7 +47,7 @@ private:
     bool finish();
     engine::Node* progressPanel() const;
 
-    bool inputEnabled_ = true;
+    bool touchEnabled_ = true;
     int lockOuts_ = 0;
     bool finished_ = false;
 };

@@ -6,6 +6,8 @@
 #include "frame/button_layer.h"
 #include "frame/effect_layer.h"
 #include "frame/sound_manager.h"
+#include "kit/effects/effect_manager.h"
+#include "kit/effects/par_manager.h"
 #include "kit/node_copy.h"
 #include "kit/opacity.h"
 
@@ -18,6 +20,7 @@ namespace {
 constexpr Seconds kGrowTime = 0.5;
 constexpr float kStartTiltDegrees = 30;
 constexpr float kStreakWidth = 10;
+constexpr int kFadeBackTag = 2301;
 
 /// The floating copy. It says when it leaves the screen, whoever takes it off.
 class DragCopy final : public Sprite {
@@ -72,6 +75,13 @@ void DropView::onExit() {
     BaseView::onExit();
 }
 
+// A tool that has come is hidden too, while it is in the hand.
+bool DropView::offerTool(Node* tool) {
+    if (tool->isVisible() || dropNode_ == tool) return false;
+    effects().addToolEffect(tool);
+    return true;
+}
+
 Sprite* DropView::pickUp(Node* tool, const Touch& touch, const Grip& grip, const std::string& picture) {
     endDragKeepingBarAside();
     setDropNode(tool);
@@ -79,6 +89,11 @@ Sprite* DropView::pickUp(Node* tool, const Touch& touch, const Grip& grip, const
     copy_->setAnchor(grip.anchor);
     probe_ = grip.probe;
     return copy_;
+}
+
+ParticleSystem* DropView::addParticleAtProbe(const std::string& file) {
+    const Vec2 share = copy_->anchor() + probe_;
+    return particles().addNodeParticle(file, copy_, share.x, share.y);
 }
 
 Vec2 DropView::probePoint(const Touch& touch) const {
@@ -92,12 +107,15 @@ void DropView::hideDraggedCopy() {
 
 void DropView::retireDraggedTool() {
     hideDraggedCopy();
-    if (dropNode_) dropNode_->setOpacity(kSpent);
+    if (!dropNode_) return;
+    // It may have been snatched while it was fading back in.
+    dropNode_->stopAction(kFadeBackTag);
+    dropNode_->setOpacity(kSpent);
 }
 
 bool DropView::restoreTool(Node* tool, Seconds fadeTime) {
     if (!isHolding() || dropNode_ != tool) {
-        tool->run(fadeIn(fadeTime));
+        tool->run(fadeIn(fadeTime), kFadeBackTag);
         return false;
     }
     tool->setOpacity(kActive);

@@ -6,6 +6,10 @@
 #include "frame/base_view.h"
 #include "kit/drag/grip.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace kit {
 
 /// A view that can drag a floating copy of one of its nodes over the effect layer, and fly it back.
@@ -22,9 +26,13 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
+    /// Flies the tool in, unless it has come before: then false.
+    bool offerTool(engine::Node* tool);
     /// Starts to drag a copy of the tool, or the picture in its place, and gives that copy.
     engine::Sprite* pickUp(engine::Node* tool, const engine::Touch& touch, const Grip& grip = {},
                            const std::string& picture = {});
+    /// Puts particles on the dragged copy, at the point that does the tool's work.
+    engine::ParticleSystem* addParticleAtProbe(const std::string& file);
     /// Whether a finger is dragging; not so while the copy flies back.
     bool isHolding() const { return finger_.has_value(); }
     bool isHeldBy(const engine::Touch& touch) const { return finger_ == touch.finger; }

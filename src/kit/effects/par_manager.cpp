@@ -140,12 +140,16 @@ void ParManager::addHuanRaoParticle(Node* node) {
     system->run(forever(toCorner({1, 0}), toCorner({1, 1}), toCorner({0, 1}), toCorner({0, 0})));
 }
 
-void ParManager::addEffTiShi(const Node* node, float scale) {
+void ParManager::addEffTiShi(Node* node, float scale) {
     if (EffectLayer::getInstance()->child(node->name(), node->tag())) return;
     ParticleSystem* sparkle =
         play("particle/particle_q.plist", node->positionInWindow(), smallScale() * scale);
     sparkle->setName(node->name());
     sparkle->setTag(node->tag());
+    // A quick child has the tool in hand while its target is still sliding in.
+    sparkle->run(forever(after(kStep, [sparkle, marked = Weak(node)] {
+        if (marked && marked->parent()) sparkle->setPosition(marked->positionInWindow());
+    })));
 }
 
 void ParManager::removeEffTiShi(const Node* node) {

@@ -38,8 +38,8 @@ public:
     /// No background has particles.
     void addBgParticle(int) {}
 
-    /// Marks a node to touch, once for each name and tag.
-    void addEffTiShi(const engine::Node* node, float scale);
+    /// Marks a node to touch, once for each name and tag. The mark moves with the node.
+    void addEffTiShi(engine::Node* node, float scale);
     void removeEffTiShi(const engine::Node* node);
     /// Marks the one node to touch next.
     void addGuideTiShi(const engine::Node* node, float scale);

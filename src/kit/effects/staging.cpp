@@ -1,6 +1,7 @@
 #include "kit/effects/staging.h"
 
 #include "frame/base_view.h"
+#include "kit/effects/par_manager.h"
 
 using namespace engine;
 using namespace frame;
@@ -47,6 +48,15 @@ void vanish(Node* node, Seconds time) {
 void settle(Node* node, int opacity) {
     node->stopAllActions();
     node->setOpacity(opacity);
+}
+
+void markFitted(Node* target) {
+    settle(target);
+    particles().addWanChengXiaoParticle(target);
+}
+
+Vec2 windowsToTheRight(float count) {
+    return {windowWidthInDesign() * count, 0};
 }
 
 void slideIn(Node* node, Vec2 offset, Seconds time, float rate) {

@@ -29,9 +29,13 @@ void appear(engine::Node* node, engine::Seconds time = 0.5);
 void vanish(engine::Node* node, engine::Seconds time = 0.5);
 /// Stops what the node is doing, such as flashing, and leaves it at this opacity.
 void settle(engine::Node* node, int opacity = kActive);
+/// A piece has reached this target: it stops flashing and turns solid, with the burst of a small success.
+void markFitted(engine::Node* target);
 
 // Coming and going. Offsets are in the units of the node's parent; a rate of 1 is an even pace.
 
+/// An offset of so many widths of the window; to the left when negative.
+engine::Vec2 windowsToTheRight(float count);
 /// Shows the node at `offset` from its place and brings it there, slowing down.
 void slideIn(engine::Node* node, engine::Vec2 offset, engine::Seconds time = 0.75, float rate = 6);
 /// Moves the node by `offset`, gathering speed.

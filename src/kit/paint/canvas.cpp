@@ -1,18 +1,28 @@
 #include "kit/paint/canvas.h"
 
+#include "frame/base_view.h"
+#include "frame/sound_manager.h"
 #include "kit/game_helper.h"
 #include "kit/paint/draw_manager.h"
 
 using namespace engine;
 
 namespace kit {
+namespace {
+
+constexpr Seconds kSoundInterval = 0.3;
+
+}  // namespace
 
 void Canvas::beginStroke(Vec2 windowPoint) {
     DrawManager::getInstance()->onDrawBegan(windowPoint);
 }
 
-void Canvas::paint(Sprite* sprite, Vec2 windowPoint, const std::string& targetFile) const {
+bool Canvas::paint(Sprite* sprite, Vec2 windowPoint, const std::string& targetFile) const {
     DrawManager::getInstance()->drawImage(sprite, windowPoint, file, targetFile, type, radius);
+    const bool onSprite = frame::BaseView::getIsClickNode(sprite, windowPoint);
+    if (onSprite && sound) frame::sounds().playTimeEffect(sound, kSoundInterval);
+    return onSprite;
 }
 
 float Canvas::percentOf(const std::string& targetFile) const {

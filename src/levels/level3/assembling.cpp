@@ -94,11 +94,10 @@ void ZUPAGK3PinZhuangView::fitSmallTube() {
 void ZUPAGK3PinZhuangView::slideHome(const Tube& tube) {
     Node* seat = part(tube.seat);
     retireDraggedTool();
-    settle(seat);
     seat->setPosition(seat->position() + tube.slidesFrom);
     seat->run(easeInOut(5, moveBy(1_s, -tube.slidesFrom)));
     sounds().playAddTool();
-    particles().addWanChengXiaoParticle(seat);
+    markFitted(seat);
 }
 
 }  // namespace levels

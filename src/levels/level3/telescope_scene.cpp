@@ -87,9 +87,8 @@ void ZUPAGK3View::bringHappyGrandmaBack() {
     ui("nainai/wyh")->setVisible(false);
     ui("nainai/kaixin")->setVisible(true);
     sounds().playAddTool();
-    const Vec2 halfWindow{windowWidthInDesign() / 2, 0};
-    slideBy(ui("nainai"), -halfWindow, 1_s);
-    slideBy(ui("luna"), halfWindow, 0.75_s);
+    slideBy(ui("nainai"), windowsToTheRight(-0.5f), 1_s);
+    slideBy(ui("luna"), windowsToTheRight(0.5f), 0.75_s);
 }
 
 }  // namespace levels

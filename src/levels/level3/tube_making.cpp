@@ -14,6 +14,8 @@ struct ZUPAGK3ZhiZuoView::LensCut {
 };
 
 struct ZUPAGK3ZhiZuoView::Tube {
+    /// In the order of making, from 1.
+    int number;
     const char* panel;
     const char* brush;
     Canvas canvas;
@@ -30,20 +32,26 @@ constexpr std::array<ZUPAGK3ZhiZuoView::LensCut, 2> kCuts{{
     {"node/node2", "jingtong", "uhy_csb/3_qiege_anim2.csb", "iju_jingpian2"},
 }};
 
-constexpr ZUPAGK3ZhiZuoView::Tube kBigTube{.panel = "root/2",
-                                           .brush = "shuazi",
-                                           .canvas = {"uhy_3/1/iju_zhibanda0.png"},
-                                           .gluedPicture = "uhy_3/1/iju_zhibanda1.png",
-                                           .lens = "iju_jingpian1",
-                                           .lensPicture = "uhy_3/1/iju_da1.png",
-                                           .band = "pijin"};
-constexpr ZUPAGK3ZhiZuoView::Tube kSmallTube{.panel = "root/3",
-                                             .brush = "shuazi2",
-                                             .canvas = {"uhy_3/1/iju_zhixiao0.png"},
-                                             .gluedPicture = "uhy_3/1/iju_zhixiao1.png",
-                                             .lens = "iju_jingpian2",
-                                             .lensPicture = "uhy_3/1/iju_xiao4.png",
-                                             .band = "pijin2"};
+constexpr const char* kGlueSound = "Tamberlyn/jiaoshui.mp3";
+
+constexpr ZUPAGK3ZhiZuoView::Tube kBigTube{
+    .number = 1,
+    .panel = "root/2",
+    .brush = "shuazi",
+    .canvas = {.file = "uhy_3/1/iju_zhibanda0.png", .sound = kGlueSound},
+    .gluedPicture = "uhy_3/1/iju_zhibanda1.png",
+    .lens = "iju_jingpian1",
+    .lensPicture = "uhy_3/1/iju_da1.png",
+    .band = "pijin"};
+constexpr ZUPAGK3ZhiZuoView::Tube kSmallTube{
+    .number = 2,
+    .panel = "root/3",
+    .brush = "shuazi2",
+    .canvas = {.file = "uhy_3/1/iju_zhixiao0.png", .sound = kGlueSound},
+    .gluedPicture = "uhy_3/1/iju_zhixiao1.png",
+    .lens = "iju_jingpian2",
+    .lensPicture = "uhy_3/1/iju_xiao4.png",
+    .band = "pijin2"};
 
 constexpr const char* kGlue = "jiaoshui";
 constexpr const char* kGlueHint = "jiaoshui_tishi";
@@ -59,15 +67,6 @@ constexpr float kCutPointDiameter = 100;
 constexpr float kGluedPercent = 95;
 constexpr Seconds kSlideTime = 0.75;
 constexpr int kLensHintTag = 1;
-
-Vec2 windowToTheRight() {
-    return {windowWidthInDesign(), 0};
-}
-
-void addParticleAtProbe(const std::string& file, Node* copy, const Grip& grip) {
-    const Vec2 probe = grip.anchor + grip.probe;
-    particles().addNodeParticle(file, copy, probe.x, probe.y);
-}
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void ZUPAGK3ZhiZuoView::onPress(const Touch& touch) {
     const auto hits = [&](const Node* tool) { return getIsClickNode(tool, touch.location); };
     if (!tube_) {
         if (hits(laser())) takeLaser(touch);
-    } else if (jingPianReady_ && hits(onTable(tube_->lens))) {
+    } else if (isJingPianReady() && hits(onTable(tube_->lens))) {
         takeLens(touch);
     } else if (hits(part(tube_->band))) {
         takeBand(touch);
@@ -119,7 +118,8 @@ void ZUPAGK3ZhiZuoView::onDragReleased(Node* tool) {
 void ZUPAGK3ZhiZuoView::callback(const std::string& event) {
     if (event != HuaDong::kDefaultEndMessage) return;
     sounds().playEffect("Tamberlyn/juanzhitong.mp3");
-    if (tube_ && !jingPianReady_) roll();
+    ++huaDongCount_;
+    if (tube_ && huaDongCount_ == tube_->number) roll();
 }
 
 // Cutting the lenses.
@@ -134,9 +134,9 @@ void ZUPAGK3ZhiZuoView::offerLaser() {
 
 void ZUPAGK3ZhiZuoView::takeLaser(const Touch& touch) {
     particles().addEffTiShi(onTable(liveCut().point), 1);
-    Node* copy = pickUp(laser(), touch, kLaserGrip, "uhy_3/1/ygt_jiguang_sy.png");
+    pickUp(laser(), touch, kLaserGrip, "uhy_3/1/ygt_jiguang_sy.png");
     sounds().playLoopEffect(kLaserHum);
-    addParticleAtProbe("huazhuang/particle_shanshan.plist", copy, kLaserGrip);
+    addParticleAtProbe("huazhuang/particle_shanshan.plist");
 }
 
 // The laser leaves the child's hand and goes round the lens by itself.
@@ -144,16 +144,15 @@ void ZUPAGK3ZhiZuoView::cutLens(const LensCut& cut) {
     sounds().stopLoopEffect(kLaserHum);
     particles().removeEffTiShi(onTable(cut.point));
     retireDraggedTool();
-    // It may still be fading back in from the first cut.
-    if (&cut == &kCuts.back()) laser()->stopAllActions();
     hideNodes(ui("root/1"), {cut.point, cut.material});
 
     const Ref animation = playOnceAt(cut.animationFile, onTable(cut.material));
     sounds().playEffect("Tamberlyn/zuanshugan.mp3");
-    run(sequence(after(2_s, [=, this] { appear(onTable(cut.lens)); }), after(0.5_s, [animation, &cut, this] {
-                     animation->removeFromParent();
-                     finishCut(cut);
-                 })));
+    const auto finish = [animation, &cut, this] {
+        animation->removeFromParent();
+        finishCut(cut);
+    };
+    run(sequence(after(2_s, [&cut, this] { appear(onTable(cut.lens)); }), after(0.5_s, finish)));
 }
 
 void ZUPAGK3ZhiZuoView::finishCut(const LensCut& cut) {
@@ -162,7 +161,7 @@ void ZUPAGK3ZhiZuoView::finishCut(const LensCut& cut) {
         restoreTool(laser(), 0.3_s);
         return;
     }
-    for (const LensCut& done : kCuts) driftAway(onTable(done.lens), windowToTheRight() / 2);
+    for (const LensCut& done : kCuts) driftAway(onTable(done.lens), windowsToTheRight(0.5f));
     sounds().playAddTool();
     run(after(1_s, [this] { bringBoard(kBigTube); }));
 }
@@ -175,36 +174,29 @@ const ZUPAGK3ZhiZuoView::LensCut& ZUPAGK3ZhiZuoView::liveCut() const {
 
 void ZUPAGK3ZhiZuoView::bringBoard(const Tube& tube) {
     tube_ = &tube;
-    jingPianReady_ = false;
     ui(tube.panel)->setVisible(true);
     hideChildren(ui(tube.panel));
-    part(kGlue)->setVisible(true);
+    glue()->setVisible(true);
     sounds().playAddTool();
-    driftIn(part("zhiban"), windowToTheRight(), kSlideTime, 5);
+    driftIn(part("zhiban"), windowsToTheRight(1), kSlideTime, 5);
     run(after(1_s, [this] { effects().addToolEffect(part(tube_->brush)); }));
 }
 
 void ZUPAGK3ZhiZuoView::takeBrush(const Touch& touch) {
-    Node* copy = pickUp(part(tube_->brush), touch, kBrushGrip);
-    addParticleAtProbe("Tamberlyn/shuajiaoshui.plist", copy, kBrushGrip);
+    pickUp(part(tube_->brush), touch, kBrushGrip);
+    addParticleAtProbe("Tamberlyn/shuajiaoshui.plist");
     Canvas::beginStroke(touch.location);
     effects().playShanShuo(part(kGlueHint));
 }
 
 void ZUPAGK3ZhiZuoView::spreadGlue(Vec2 bristles) {
-    auto* glue = static_cast<Sprite*>(part(kGlue));
-    if (getIsClickNode(glue, bristles)) {
-        sounds().playTimeEffect("Tamberlyn/jiaoshui.mp3", 0.3_s);
-        settle(part(kGlueHint), kSpent);
-    }
-    tube_->canvas.paint(glue, bristles, tube_->gluedPicture);
+    if (tube_->canvas.paint(glue(), bristles, tube_->gluedPicture)) settle(part(kGlueHint), kSpent);
 }
 
 void ZUPAGK3ZhiZuoView::checkGlue() {
     if (tube_->canvas.percentOf(tube_->gluedPicture) >= kGluedPercent) {
-        auto* glue = static_cast<Sprite*>(part(kGlue));
-        tube_->canvas.complete(glue, tube_->gluedPicture);
-        particles().addWanChengXiaoParticle(glue);
+        tube_->canvas.complete(glue(), tube_->gluedPicture);
+        particles().addWanChengXiaoParticle(glue());
         part(tube_->brush)->setOpacity(kSpent);
         GameHelper::createJianTouWithTag(SwipeShape::Circle, this, part("juan_node"));
     }
@@ -215,11 +207,14 @@ void ZUPAGK3ZhiZuoView::roll() {
     for (const char* name : {"zhiban", kGlue}) vanish(part(name));
     for (const char* name : {"zhitong", "zhitong_shang"}) appear(part(name));
 
-    jingPianReady_ = true;
     Node* lens = onTable(tube_->lens);
-    lens->run(together(easeOut(6, moveBy(kSlideTime, -windowToTheRight() / 2)), fadeIn(kSlideTime)));
+    lens->run(together(easeOut(6, moveBy(kSlideTime, windowsToTheRight(-0.5f))), fadeIn(kSlideTime)));
     run(after(kSlideTime, [this] { hands().addMoveHead(onTable(tube_->lens), part(kLensSeat)); }),
         kLensHintTag);
+}
+
+bool ZUPAGK3ZhiZuoView::isJingPianReady() const {
+    return huaDongCount_ >= tube_->number;
 }
 
 // A quick child takes the lens before the hand has come, and then nothing would send it away.
@@ -246,13 +241,12 @@ void ZUPAGK3ZhiZuoView::fitBand() {
 
     sounds().playAddTool();
     vanish(ui(tube_->panel));
-    slideBy(ui(tube_->panel), -windowToTheRight());
+    slideBy(ui(tube_->panel), windowsToTheRight(-1));
     bringBoard(kSmallTube);
 }
 
 void ZUPAGK3ZhiZuoView::seatHeldPiece(Node* seat) {
-    settle(seat);
-    particles().addWanChengXiaoParticle(seat);
+    markFitted(seat);
     // A lens that is still fading in would show again.
     getDropNode()->stopAllActions();
     retireDraggedTool();
@@ -260,6 +254,10 @@ void ZUPAGK3ZhiZuoView::seatHeldPiece(Node* seat) {
 
 Node* ZUPAGK3ZhiZuoView::part(std::string_view name) const {
     return ui(tube_->panel)->find(name);
+}
+
+Sprite* ZUPAGK3ZhiZuoView::glue() const {
+    return ui(tube_->panel)->child<Sprite>(kGlue);
 }
 
 }  // namespace levels

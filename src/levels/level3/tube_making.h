@@ -31,6 +31,8 @@ private:
     void spreadGlue(engine::Vec2 bristles);
     void checkGlue();
     void roll();
+    /// A lens may be dragged once its tube is rolled.
+    bool isJingPianReady() const;
     void takeLens(const engine::Touch& touch);
     void fitLens();
     void takeBand(const engine::Touch& touch);
@@ -42,11 +44,13 @@ private:
     engine::Node* onTable(std::string_view path) const { return ui("root/1")->find(path); }
     /// A node of the tube that is being made.
     engine::Node* part(std::string_view name) const;
+    engine::Sprite* glue() const;
 
     /// Null while the lenses are cut.
     const Tube* tube_ = nullptr;
-    /// The tube is rolled, so its lens may be dragged.
-    bool jingPianReady_ = false;
+    /// Each swipe rolls one tube.
+    int huaDongCount_ = 0;
+    /// Picks the cut that is due.
     int qieGeCount_ = 0;
 };
 

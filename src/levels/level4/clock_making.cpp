@@ -42,7 +42,7 @@ const ZUPAGK4ZhiZuoView::Coat ZUPAGK4ZhiZuoView::kColor{
     .sprayPlace = {0.28f, 0.11f},
     .sprayZ = 1,
     .layer = "iju_yanse",
-    .canvas = {"uhy_4/guo/iju_yanse0.png", DRAW_COVER},
+    .canvas = {.file = "uhy_4/guo/iju_yanse0.png", .type = DRAW_COVER, .sound = "shua.mp3"},
     .picturePrefix = "uhy_4/guo/iju_yanse",
     .choice = &DataManager::getGK4YanSeZUPAGAME,
     .okButton = "btn_ok1",
@@ -55,7 +55,7 @@ const ZUPAGK4ZhiZuoView::Coat ZUPAGK4ZhiZuoView::kPattern{
     .sprayPlace = {0, 0},
     .sprayZ = 0,
     .layer = "huawen",
-    .canvas = {"uhy_4/guo/iju_huawen0.png", DRAW_COVER},
+    .canvas = {.file = "uhy_4/guo/iju_huawen0.png", .type = DRAW_COVER, .sound = "shua.mp3"},
     .picturePrefix = "uhy_4/guo/iju_huawen",
     .choice = &DataManager::getGK4HuaWenZUPAGAME,
     .okButton = "btn_ok2",
@@ -74,7 +74,7 @@ void ZUPAGK4ZhiZuoView::onRun() {
     run(after(0.1_s, [this] { placeOkButtons(); }));
     run(after(1.5_s, [this] {
         sounds().playAddTool();
-        slideIn(clock(), {-windowWidthInDesign(), 0}, 0.5_s, 1);
+        slideIn(clock(), windowsToTheRight(-1), 0.5_s, 1);
     }));
 }
 
@@ -85,20 +85,17 @@ void ZUPAGK4ZhiZuoView::placeOkButtons() {
 }
 
 void ZUPAGK4ZhiZuoView::callback(const std::string& event) {
-    if (event == kBrushEvent && offerTool(kColor.tool)) clock()->run(moveBy(0.5_s, kAside));
-    if (event == kPenEvent) offerTool(kPattern.tool);
-    if (event == kDrillEvent) offerTool(kDrill);
+    if (event == kBrushEvent && startWorkWith(kColor.tool)) clock()->run(moveBy(0.5_s, kAside));
+    if (event == kPenEvent) startWorkWith(kPattern.tool);
+    if (event == kDrillEvent) startWorkWith(kDrill);
     if (event == kDialEvent) dial_->arrive();
     if (event == kDecorationEvent) decorate();
 }
 
-// False if the tool has come before. It is hidden then too, while it is in the child's hand.
-bool ZUPAGK4ZhiZuoView::offerTool(std::string_view name) {
+// False if the tool has come before.
+bool ZUPAGK4ZhiZuoView::startWorkWith(std::string_view toolName) {
     setInputEnabled(true);
-    Node* offered = tool(name);
-    if (offered->isVisible() || offered == getDropNode()) return false;
-    effects().addToolEffect(offered);
-    return true;
+    return offerTool(tool(toolName));
 }
 
 // Touches.
@@ -161,17 +158,14 @@ bool ZUPAGK4ZhiZuoView::pickUpPainter(const Coat& coat, const Touch& touch) {
 
 // One dab is enough to go on: how much of the pan to paint is up to the child.
 void ZUPAGK4ZhiZuoView::paint(const Coat& coat, Vec2 tip) {
-    auto* layer = clock()->child<Sprite>(coat.layer);
-    if (getIsClickNode(layer, tip)) {
-        sounds().playTimeEffect("shua.mp3", 0.3_s);
+    const std::string picture = numbered(coat.picturePrefix, (choices().*coat.choice)(), ".png");
+    if (coat.canvas.paint(clock()->child<Sprite>(coat.layer), tip, picture))
         showPulsingOk(tool(coat.okButton));
-    }
-    coat.canvas.paint(layer, tip, numbered(coat.picturePrefix, (choices().*coat.choice)(), ".png"));
 }
 
 void ZUPAGK4ZhiZuoView::finishCoat(const Coat& coat, std::function<void()> next) {
     sounds().playAddTool();
-    driftAway(tool(coat.tool), {windowWidthInDesign(), 0});
+    driftAway(tool(coat.tool), windowsToTheRight(1));
     scene()->list()->setListVisible(false);
     run(after(0.5_s, std::move(next)));
 }
@@ -219,9 +213,7 @@ bool ZUPAGK4ZhiZuoView::pickUpHand(const Touch& touch) {
 }
 
 void ZUPAGK4ZhiZuoView::fitHand(Node* hand) {
-    Node* place = part(hand->name());
-    settle(place);
-    particles().addWanChengXiaoParticle(place, true);
+    markFitted(part(hand->name()));
     hideDraggedCopy();
     hand->setScale(0);
 
@@ -255,7 +247,7 @@ void ZUPAGK4ZhiZuoView::finishClock() {
 // The table goes, and the clock runs on the kitchen wall, behind the characters.
 void ZUPAGK4ZhiZuoView::hangClock() {
     getUIBgNode()->setVisible(false);
-    clock()->setPosition(clock()->toParentSpace({windowSize().width / 2, windowSize().height}));
+    clock()->setPosition(clock()->toParentSpace(windowSize().at({0.5f, 1})));
     clock()->setScale(0.5f);
     spin(part(kHourHand), 30, 3600_s);
     spin(part(kMinuteHand), 6, 60_s);

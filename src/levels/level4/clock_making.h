@@ -37,7 +37,7 @@ private:
     engine::Node* tool(std::string_view name) const { return ui("sy")->child(name); }
 
     void placeOkButtons();
-    bool offerTool(std::string_view name);
+    bool startWorkWith(std::string_view toolName);
     bool pressOkButton(engine::Vec2 point);
 
     bool pickUpPainter(const Coat& coat, const engine::Touch& touch);

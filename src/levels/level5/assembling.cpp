@@ -11,7 +11,7 @@ namespace {
 
 constexpr Grip kNailGrip{.probe = kProbeAtCenter.probe, .scale = 1, .keepVisible = true};
 constexpr Grip kHammerGrip{.probe = {-0.65f, 0.41f}};
-constexpr Canvas kWheelPaint{.file = "uhy_5/2/iju_huawen0.png", .radius = 20};
+constexpr Canvas kWheelPaint{.file = "uhy_5/2/iju_huawen0.png", .radius = 20, .sound = "shua.mp3"};
 
 constexpr float kNailReachDiameter = 70;
 constexpr float kNailHintScale = 0.35f;
@@ -26,9 +26,8 @@ bool isFitted(const Node* target) {
 }
 
 void fit(Node* target) {
-    settle(target, kActive);
     particles().removeEffTiShi(target);
-    particles().addWanChengXiaoParticle(target);
+    markFitted(target);
 }
 
 }  // namespace
@@ -64,7 +63,6 @@ void ZUPAGK5PinZhuangView::onPress(const Touch& touch) {
     } else if (Node* carriage = firstHit(tray()->children(), point)) {
         takeCarriage(carriage, touch);
     } else if (hitsActive(hammer(), point)) {
-        // Not while it fades back in: the rest of that fade would undo its next retirement.
         takeHammer(touch);
     } else if (hitsActive(nailBox(), point)) {
         takeNail(touch);
@@ -122,7 +120,7 @@ void ZUPAGK5PinZhuangView::setNailAt(Vec2 point) {
 
 void ZUPAGK5PinZhuangView::takeHammer(const Touch& touch) {
     pickUp(hammer(), touch, kHammerGrip);
-    for (const Node* nail : nails()) {
+    for (Node* nail : nails()) {
         if (isFitted(nail)) particles().addEffTiShi(nail, kNailHintScale);
     }
 }
@@ -186,18 +184,13 @@ void ZUPAGK5PinZhuangView::lowerTray() {
                  after(1_s, [this] { scene()->addList(GK5_PATTERN); })));
 }
 
-// A brush in the hand is hidden too.
 void ZUPAGK5PinZhuangView::offerBrush() {
-    if (!brush()->isVisible() && getDropNode() != brush()) effects().addToolEffect(brush());
+    offerTool(brush());
 }
 
 void ZUPAGK5PinZhuangView::paintAt(Vec2 point) {
-    auto* band = ui<Sprite>("root/waiceng/huawen");
-    if (getIsClickNode(band, point)) {
-        report(kPaintedEvent);
-        sounds().playTimeEffect("shua.mp3", 0.3_s);
-    }
-    kWheelPaint.paint(band, point, numbered("uhy_5/2/iju_huawen", choices().getGK5HuaWenZUPAGAME(), ".png"));
+    const std::string pattern = numbered("uhy_5/2/iju_huawen", choices().getGK5HuaWenZUPAGAME(), ".png");
+    if (kWheelPaint.paint(ui<Sprite>("root/waiceng/huawen"), point, pattern)) report(kPaintedEvent);
 }
 
 void ZUPAGK5PinZhuangView::dismissBrush() {

@@ -38,10 +38,6 @@ constexpr const char* kWaltz = "Tamberlyn/cityofsky.mp3";
 constexpr Vec2 kStepTowardLuna{300, 0};
 constexpr Vec2 kLunasHand{743.67f, 278.11f};
 
-Vec2 windowsToTheRight(float count) {
-    return {windowWidthInDesign() * count, 0};
-}
-
 }  // namespace
 
 void ZUPAGK5View::onRun() {

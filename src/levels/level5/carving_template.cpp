@@ -33,7 +33,7 @@ void CarvingTemplate::onRun() {
     hideNodes(ui("root"), {"jdt", "kedao", "qianbi"});
 
     sounds().playAddTool();
-    slideIn(ui("root"), {windowWidthInDesign(), 0}, 1_s, kSlideRate);
+    slideIn(ui("root"), windowsToTheRight(1), 1_s, kSlideRate);
     run(after(1_s, [this] { effects().addToolEffect(pencil()); }));
 }
 

@@ -17,13 +17,9 @@ constexpr LevelSetup kSetup{
 enum Dialogue { kLunaWillHelp = 1, kDogSaysThanks };
 
 constexpr const char* kWorkshopView = "zhizuo_view";
-constexpr Canvas kCanvas{"uhy_6/st/iju_dian1.png"};
+constexpr Canvas kCanvas{.file = "uhy_6/st/iju_dian1.png", .sound = "Tamberlyn/jiaoshui.mp3"};
 constexpr Grip kBrushGrip{.anchor = {0.75f, 0.75f}, .probe = {-0.6f, -0.33f}};
 constexpr Vec2 kOnTheCushion{553, 83};
-
-Vec2 windowsToTheRight(float count) {
-    return {windowWidthInDesign() * count, 0};
-}
 
 void bark() {
     sounds().playEffect("Tamberlyn/goujiao.mp3");
@@ -53,7 +49,7 @@ void ZUPAGK6View::onDialogClosed(int number) {
 
 void ZUPAGK6View::callback(const std::string& event) {
     if (event == ZUPAGK6ZhiZuoView::kDoneEvent) closeBehindCover(kWorkshopView, [this] { presentCushion(); });
-    if (event == kPatternEvent) offerBrush();
+    if (event == kPatternEvent) offerTool(brush());
     if (event == kDecorationEvent) showDecoration();
     if (event == LevelList::kOkEvent) okPresses_++ == 0 ? finishPainting() : cheerDogUp();
 }
@@ -89,28 +85,19 @@ void ZUPAGK6View::presentCushion() {
                  after(1_s, [this] { addList(GK6_PATTERN); })));
 }
 
-// The brush is hidden also while it is in the hand.
-void ZUPAGK6View::offerBrush() {
-    if (!brush()->isVisible() && !getDropNode()) effects().addToolEffect(brush());
-}
-
 bool ZUPAGK6View::onTouchBegan(const Touch& touch) {
     if (LevelScene::onTouchBegan(touch)) return true;
     if (!hitsActive(brush(), touch.location)) return false;
 
-    const Vec2 tip = kBrushGrip.anchor + kBrushGrip.probe;
-    particles().addNodeParticle("Tamberlyn/penqi.plist", pickUp(brush(), touch, kBrushGrip), tip.x, tip.y);
+    pickUp(brush(), touch, kBrushGrip);
+    addParticleAtProbe("Tamberlyn/penqi.plist");
     Canvas::beginStroke(touch.location);
     return true;
 }
 
 void ZUPAGK6View::onDragMoved(Node*, Vec2 tip) {
-    if (getIsClickNode(cushion(), tip)) {
-        sounds().playTimeEffect("Tamberlyn/jiaoshui.mp3", 0.3_s);
-        list()->showOk();
-    }
-    kCanvas.paint(cushion(), tip,
-                  numbered("uhy_6/sy/sy/iju_dian1_", choices().getGK6HuaWenZUPAGAME(), ".png"));
+    const std::string pattern = numbered("uhy_6/sy/sy/iju_dian1_", choices().getGK6HuaWenZUPAGAME(), ".png");
+    if (kCanvas.paint(cushion(), tip, pattern)) list()->showOk();
 }
 
 void ZUPAGK6View::finishPainting() {

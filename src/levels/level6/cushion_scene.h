@@ -21,7 +21,6 @@ private:
     void playOwnIntro();
     void openWorkshop();
     void presentCushion();
-    void offerBrush();
     void finishPainting();
     void showDecoration();
     void cheerDogUp();

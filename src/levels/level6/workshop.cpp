@@ -47,7 +47,6 @@ void ZUPAGK6ZhiZuoView::completeChalkCircle() {
     }
 }
 
-// A tool that is still fading in cannot be taken: the fade would undo its retirement.
 void ZUPAGK6ZhiZuoView::onPress(const Touch& touch) {
     if (hitsActive(cotton(), touch.location)) return takeCotton(touch);
     if (hitsActive(scissors(), touch.location)) return takeScissors(touch);
@@ -139,9 +138,7 @@ void ZUPAGK6ZhiZuoView::chalkCircleAt(Vec2 point) {
     if (!nextDash() || !getIsClickNodeCircle(nextDash()->child("tu"), point, kDashDiameter)) return;
 
     particles().removeGuideTiShi();
-    const Vec2 tip = kChalkGrip.anchor + kChalkGrip.probe;
-    ParticleSystem* puff =
-        particles().addNodeParticle("Tamberlyn/fenbi.plist", getDropingView(), tip.x, tip.y);
+    ParticleSystem* puff = addParticleAtProbe("Tamberlyn/fenbi.plist");
     puff->setZ(-1);
     emitFor(puff, 0.2_s);
     chalkedCircle()->childWithTag(chalkIndex_)->setVisible(true);

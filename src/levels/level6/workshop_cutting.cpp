@@ -32,7 +32,7 @@ void turnOver(Node* from, Node* to) {
 void ZUPAGK6ZhiZuoView::takeScissors(const Touch& touch) {
     pickUp(scissors(), touch, kScissorsGrip);
     if (scissorsMode_ != ScissorsMode::Notches) return;
-    for (const Node* notch : {mark(kFirstNotch), mark(kSecondNotch)}) {
+    for (Node* notch : {mark(kFirstNotch), mark(kSecondNotch)}) {
         if (notch->isVisible()) particles().addEffTiShi(notch, 1);
     }
 }

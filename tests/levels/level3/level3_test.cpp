@@ -132,6 +132,23 @@ TEST_F(Level3, LaserCutsOnlyWithItsBeamOnTheLivePoint) {
     EXPECT_TRUE(shown("jingpian_old") && shown("jingtong") && usable("ygt_jiguang"));
 }
 
+TEST_F(Level3, HintSparkleStaysOnATargetThatIsStillSlidingIn) {
+    for (const auto& [tool, target] : {std::pair{"ygt_jiguang", "node1"}, {"luosidao", "luosi_xia"}}) {
+        SCOPED_TRACE(tool);
+        ASSERT_TRUE(playUntil([&] { return named(tool); }));
+        const Node* marked = named(target);
+        ASSERT_TRUE(waitUntil([&] { return usable(tool); }));
+        press(centerOf(usable(tool)));
+        const Node* sparkle = EffectLayer::getInstance()->child(target);
+        ASSERT_TRUE(sparkle);
+        const Vec2 caughtAt = marked->positionInWindow();
+        letGo();
+        pass(1_s);
+        ASSERT_GT((marked->positionInWindow() - caughtAt).length(), 20);
+        EXPECT_THAT(sparkle->position(), IsAt(marked->positionInWindow()));
+    }
+}
+
 TEST_F(Level3, LaserSnatchedWhileItFadesBackIsStillSpentByTheSecondCut) {
     cutFirstLens();
     press(centerOf(waitFor("ygt_jiguang")));
@@ -231,6 +248,16 @@ TEST_F(Level3, BlurFollowsTheSliderAndThePhotoButtonComesFrom38To62) {
         expectBlur(100, 255);
         EXPECT_TRUE(shown("save"));
     }
+}
+
+TEST_F(Level3, SliderWaitsUntilItHasFadedIn) {
+    ASSERT_TRUE(playUntil([this] { return named("slider"); }));
+    const auto* slider = static_cast<Slider*>(waitFor("slider"));
+    slideFocusTo(50);
+    EXPECT_EQ(slider->percent(), 0);
+    pass(0.5_s);
+    slideFocusTo(50);
+    EXPECT_EQ(slider->percent(), 50);
 }
 
 TEST_F(Level3, OnePhotoIsTakenAndOkFollowsIt) {

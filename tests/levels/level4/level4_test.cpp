@@ -209,6 +209,30 @@ TEST_F(Level4, TheDialsMarkIsLenientBelowZeroAndNarrowAbove) {
     }
 }
 
+// Taken to the right of its centre, the dial has only the narrow mark, which a brisk turn may jump over.
+TEST_F(Level4, AMarkThatWasJumpedOverIsFoundOnTheWayBack) {
+    playToDial();
+    dial()->setRotation(197);
+    float finger = 20;
+    press(onDial(finger));
+    for (int move = 0; move < 30; ++move) slideTo(onDial(finger += 7));
+    ASSERT_NEAR(dial()->rotation(), 407, 0.1);
+    for (int move = 0; move < 30; ++move) slideTo(onDial(finger -= 3));
+    lift();
+    EXPECT_TRUE(handArrives());
+}
+
+TEST_F(Level4, AFittedHandCannotBeTakenAgain) {
+    openLevel(4);
+    const Node* hand = playUntilUsable("sy/shizhen");
+    pass(1_s);
+    const Vec2 place = centerOf(hand);
+    ASSERT_TRUE(carry(hand, named("root/shizhen"), Vec2{0.5f, 0.5f}));
+    EXPECT_TRUE(usable("root/shizhen"));
+    press(place);
+    EXPECT_FALSE(heldCopy());
+}
+
 TEST_F(Level4, TheDialFollowsOneFingerOnly) {
     playToDial();
     dial()->setRotation(180);
