@@ -15,8 +15,7 @@ Node* PieceTrayGame::targetOf(const Node* piece) const {
 }
 
 bool PieceTrayGame::areAllFitted() const {
-    return std::ranges::all_of(ui(kTray)->children(),
-                               [](const Node* piece) { return piece->opacity() == kSpent; });
+    return placedCount_ == ui(kTray)->childCount();
 }
 
 void PieceTrayGame::onPress(const Touch& touch) {
@@ -32,6 +31,7 @@ void PieceTrayGame::onPress(const Touch& touch) {
 void PieceTrayGame::onDragMoved(Node* piece, Vec2 finger) {
     Node* target = targetOf(piece);
     if (!getIsClickNode(target, finger)) return;
+    ++placedCount_;
     settle(target, kActive);
     retireDraggedTool();
     onPieceFitted(piece, target);

@@ -39,6 +39,7 @@ private:
     void onDragReleased(engine::Node* piece) final;
 
     std::string targetPrefix_;
+    std::size_t placedCount_ = 0;
 };
 
 }  // namespace levels

@@ -143,10 +143,6 @@ TEST_F(Drag, ARetiredToolComesBackIntoTheHandOrToItsPlace) {
 TEST_F(Drag, HoweverItIsCutShortNothingOfItRemains) {
     const std::function<void()> interruptions[] = {[&] { bench_->endDrag(); },
                                                    [] { EffectLayer::getInstance()->removeAllChildren(); },
-                                                   [&] {
-                                                       bench_->endDragKeepingBarAside();
-                                                       bench_->removeFromParent();
-                                                   },
                                                    [&] { bench_->removeFromParent(); }};
     for (const auto& interrupt : interruptions) {
         if (!bench_->parent()) MainLayer::getInstance()->addUINode(bench_);

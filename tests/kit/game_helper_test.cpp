@@ -1,6 +1,7 @@
 #include "kit/game_helper.h"
 
 #include "engine/layout/layouts.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/label.h"
@@ -57,6 +58,23 @@ TEST_F(NodeHelpers, ANewAnchorDoesNotMoveTheNode) {
     GameHelper::reset_anchorpoint(seat, {0.5f, 1});
     EXPECT_THAT(seat->position(), IsAt({100, 100}));
     EXPECT_EQ(seat->box(), before);
+}
+
+TEST_F(NodeHelpers, DigitsAndParticlesAreCopiedInKind) {
+    auto* digits =
+        dynamic_cast<BitmapLabel*>(GameHelper::copyNode(create<BitmapLabel>("y_fnt/1.fnt", "42"), false));
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->text(), "42");
+    const Node* burst = create<ParticleSystem>("particle_duigou.plist");
+    EXPECT_NE(dynamic_cast<ParticleSystem*>(GameHelper::copyNode(burst, false)), nullptr);
+}
+
+TEST(NumberHelpers, ReadWriteAndFindValues) {
+    EXPECT_EQ(GameHelper::StringToInt("0120"), 120);
+    EXPECT_EQ(GameHelper::StringToInt(""), 0);
+    EXPECT_EQ(GameHelper::IntToString(-7), "-7");
+    EXPECT_TRUE(GameHelper::ishadValueFromVector({3, 5}, 5));
+    EXPECT_FALSE(GameHelper::ishadValueFromVector({true, true}, false));
 }
 
 }  // namespace

@@ -183,4 +183,40 @@ TEST_F(ItemList, AnIconIsSizedByItsFirstPictureAndCarriesOneMarker) {
     EXPECT_EQ(icon->child("list_yes")->box().bottom(), 0);
 }
 
+TEST_F(ItemList, ABackgroundSizesTheIconInPlaceOfItsPicture) {
+    auto* icon = create<ListIconView>();
+    icon->addBgFile("btn_ok.png");
+    icon->addFile("skip.png");
+    const Size background = icon->child("icon_bg")->size();
+    EXPECT_EQ(icon->size(), (Size{background.width, background.height + 10}));
+    EXPECT_EQ(icon->child("icon"), nullptr);
+}
+
+TEST_F(ItemList, TheFirstItemIsFetchedOnlyWhenNoneIsWhollyInView) {
+    fill();
+    list_->setAutoEnable(false);
+    // The area holds three icons, and -1 marks one that is no item.
+    for (const auto& [blank, firstItemY] : {std::pair{0, -20.f}, {1, -20.f}, {2, kAreaLength / 2}}) {
+        icons_[blank]->setIconNum(-1);
+        list_->sort_for_unuse();
+        pass(0.6_s);
+        EXPECT_NEAR(icons_[3]->y(), firstItemY, 0.01f);
+    }
+    expectClosedRing();
+}
+
+TEST_F(ItemList, AHiddenOkGrowsInAndBreathes) {
+    Node* button = list_->ui("btn_ok");
+    button->setVisible(false);
+    list_->show_btn_ok();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->scaleX(), 0);
+    pass(1.25_s);
+    EXPECT_NEAR(button->scaleX(), 1.05f, 0.005f);
+
+    list_->show_btn_ok();
+    pass(0.75_s);
+    EXPECT_NEAR(button->scaleX(), 0.952f, 0.005f);
+}
+
 }  // namespace

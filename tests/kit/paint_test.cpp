@@ -1,4 +1,5 @@
 #include "engine/engine_fixture.h"
+#include "engine/render/image_texture.h"
 #include "engine/scene/sprite.h"
 #include "kit/game_helper.h"
 #include "kit/paint/canvas.h"
@@ -135,6 +136,19 @@ TEST(Coverage, CountsPixelsThatShowAndMatchesThemExactly) {
         }
     }
     EXPECT_EQ(matchingPercent(Image(8, 8), Image(8, 8)), 0);
+}
+
+TEST_F(Painting, AMaskCutsAwayWhatShowsOutsideIt) {
+    constexpr Color kFaint{200, 100, 50, 19};
+    Image mask(3, 1, {0, 0, 0, 20}), picture(3, 1, kPaint);
+    mask.at(0, 0).alpha = 21;
+    picture.at(2, 0) = kFaint;
+    mask.savePng(folder() / "mask.png");
+    picture.savePng(folder() / "picture.png");
+
+    GameHelper::resetSpriteShow(sprite_, "mask.png", "picture.png");
+    EXPECT_THAT(static_cast<const ImageTexture&>(*sprite_->texture()).image().pixels(),
+                ElementsAre(kPaint, kTransparent, kFaint));
 }
 
 }  // namespace

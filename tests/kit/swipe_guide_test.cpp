@@ -90,4 +90,39 @@ TEST_F(SwipeGuide, TheBouncingHandPointsAtItsNodeUntilItFades) {
     EXPECT_THAT(allNamed("GuideArrow"), IsEmpty());
 }
 
+TEST_F(SwipeGuide, AnOwnerCanFeedItTouchesAndHearsOnlyTheEnd) {
+    add();
+    const auto feed = [&](Vec2 point) {
+        return guide_->touchMove(Touch{.location = point, .previousLocation = point, .startLocation = point});
+    };
+    for (int tag = 1; tag <= 4; ++tag) EXPECT_FALSE(feed(centerOf(checkpoint(tag))));
+    EXPECT_TRUE(feed({}));
+    EXPECT_THAT(screen_->events, ElementsAre("game_huadong_over"));
+}
+
+TEST_F(SwipeGuide, AStrokeCountsOnlyWhileTheGuideListensAndFromWhereItMayStart) {
+    const auto lightsUpFrom = [&](Vec2 start) {
+        press(start);
+        visit({2, 1});
+        lift();
+        return !std::exchange(screen_->events, {}).empty();
+    };
+    add();
+    pass(0.5_s);
+    const Vec2 onArrow = centerOf(guide_->ui("bg"));
+    guide_->setAnywhere(false);
+    EXPECT_FALSE(lightsUpFrom({300, 50}));
+
+    guide_->clearEvent(true);
+    guide_->reset();
+    EXPECT_FALSE(lightsUpFrom(onArrow));
+    pass(0.25_s);
+    EXPECT_TRUE(lightsUpFrom(onArrow));
+
+    guide_->removeAndClean(false);
+    EXPECT_FALSE(lightsUpFrom(onArrow));
+    guide_->removeAndClean(true);
+    EXPECT_EQ(view<HuaDong>(), nullptr);
+}
+
 }  // namespace

@@ -138,4 +138,91 @@ TEST_F(ToolBar, OkReportsOnceAndAFingerLeftOnAToolTapsNothingAfterIt) {
     EXPECT_FALSE(bar_->isVisible());
 }
 
+TEST_F(ToolBar, ATappedToolHopsWithoutItsShadow) {
+    Node* comb = shown("comb");
+    tap(comb);
+    bar_->onToolClickJump();
+    pass(0.25_s);
+    EXPECT_THAT(comb->position(), IsAt({300, 150}));
+    EXPECT_FALSE(shown("yingzi"));
+    pass(0.3_s);
+    EXPECT_THAT(comb->position(), IsAt({300, 100}));
+    EXPECT_TRUE(shown("yingzi"));
+}
+
+TEST_F(ToolBar, ANamedToolHopsOnceOrUntilTheNextReset) {
+    const Node *comb = shown("comb"), *jar = shown("jar_guan");
+    bar_->onForeverJumpTool("no such tool", false);
+    bar_->onForeverJumpTool("comb", false);
+    pass(1.25_s);
+    EXPECT_NEAR(comb->y(), 150, 0.5f);
+    EXPECT_FALSE(shown("yingzi"));
+
+    bar_->onJumpOnceTool("jar_guan", true);
+    for (float height : {150, 100, 100}) {
+        pass(0.25_s);
+        EXPECT_NEAR(jar->y(), height, 0.5f);
+        EXPECT_EQ(comb->y(), 100);
+    }
+    EXPECT_TRUE(shown("yingzi"));
+}
+
+TEST_F(ToolBar, ADraggedToolRisesAndRocksUntilItIsPutBack) {
+    Node* comb = shown("comb");
+    bar_->setDropNode(comb);
+    bar_->onToolClickDropMove();
+    pass(0.5_s);
+    EXPECT_THAT(comb->position(), IsAt({300, 130}));
+    EXPECT_NEAR(comb->rotation(), -20, 0.1f);
+    EXPECT_FALSE(shown("yingzi"));
+
+    bar_->onToolClickDropMoveEnd();
+    pass(0.2_s);
+    EXPECT_THAT(comb->position(), IsAt({300, 100}));
+    EXPECT_EQ(comb->rotation(), 5);
+    EXPECT_TRUE(shown("yingzi"));
+}
+
+TEST_F(ToolBar, GroupsPopInOneAfterAnotherWhileTouchesAreOff) {
+    const Node *first = bar_->ui("tool/tool1"), *second = bar_->ui("tool/tool2");
+    bar_->addTanChuBtn(bar_->ui("tool"));
+    EXPECT_FALSE(first->isVisible());
+    pass(0.15_s);
+    EXPECT_TRUE(first->isVisible() && !second->isVisible());
+    EXPECT_THAT(first->x(), AllOf(Gt(100), Lt(200)));
+
+    pass(0.95_s);
+    EXPECT_THAT(second->position(), IsAt({1024, 0}));
+    tap("comb");
+    EXPECT_THAT(bar_->clicks, IsEmpty());
+    pass(0.1_s);
+    tap("comb");
+    EXPECT_THAT(bar_->clicks, ElementsAre("comb"));
+}
+
+TEST_F(ToolBar, ItLeavesToTheRightAndTakesTapsOnlyOnceItIsBack) {
+    bar_->addExitAction(TOOL_RIGHT_OUT);
+    pass(0.55_s);
+    EXPECT_THAT(bar_->position(), IsAt({400, 0}));
+    EXPECT_FALSE(bar_->isVisible());
+
+    bar_->addComeAction(TOOL_RIGHT_IN);
+    EXPECT_EQ(bar_->x(), 1000);
+    pass(0.4_s);
+    tap("comb");
+    pass(0.1_s);
+    tap("comb");
+    EXPECT_THAT(bar_->position(), IsAt({0, 0}));
+    EXPECT_THAT(bar_->clicks, ElementsAre("comb"));
+}
+
+TEST_F(ToolBar, ItShowsItsPagesOffFromTheLastToTheFirst) {
+    bar_->initPage(false, true);
+    for (float x : {-2048, -1024, 0}) {
+        EXPECT_NEAR(bar_->ui("tool")->x(), x, 0.5f);
+        pass(0.6_s);
+    }
+    EXPECT_EQ(bar_->pageChanges, 0);
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ Puppet::Puppet(const Options& options)
                                      .settingsFile = home_ / ".config/lunas-workshop/settings.xml",
                                      .serverAddress = options.server,
                                      .randomSeed = options.seed,
-                                     .host = &host_,
+                                     .host = options.host ? options.host : &host_,
                                      .audio = &audio_});
     application.launch();
     if (options.scene) frame::ScreenManager::getInstance()->changeScene(*options.scene, false);

@@ -30,6 +30,8 @@ struct Options {
     std::optional<engine::Rect> safeArea{};
     /// The host's answers from the very start. A method without one is missing.
     std::map<std::string, std::optional<std::string>> answers{};
+    /// Takes the game's calls in place of the recording host, and outlives the puppet.
+    engine::Host* host = nullptr;
 };
 
 /// The real game, launched without a display and with a clock that moves only when told. One exists at a

@@ -83,7 +83,7 @@ bool DropView::offerTool(Node* tool) {
 }
 
 Sprite* DropView::pickUp(Node* tool, const Touch& touch, const Grip& grip, const std::string& picture) {
-    endDragKeepingBarAside();
+    endDrag();
     setDropNode(tool);
     onDropBegin(touch, picture, grip.keepVisible, 0, grip.scale, false);
     copy_->setAnchor(grip.anchor);
@@ -124,12 +124,6 @@ bool DropView::restoreTool(Node* tool, Seconds fadeTime) {
 }
 
 void DropView::endDrag() {
-    endDragKeepingBarAside();
-    returnButtonBar();
-}
-
-void DropView::endDragKeepingBarAside() {
-    finger_.reset();
     if (copy_) copy_->removeFromParent();
 }
 
@@ -138,7 +132,6 @@ void DropView::onDropBegin(const Touch& touch, const std::string& image, bool ke
     if (!dropNode_ || copy_) return;
     finger_ = touch.finger;
     probe_ = {};
-    barAside_ = true;
     ButtonLayer::getInstance()->onDropStartAction();
     sounds().playEffect("drop_music.mp3");
 
@@ -166,7 +159,7 @@ void DropView::onDropMove(const Touch& touch) {
 void DropView::onDropEnd(const Touch& touch) {
     if (!isHeldBy(touch)) return;
     finger_.reset();
-    returnButtonBar();
+    ButtonLayer::getInstance()->onDropEndAction();
     removeStreak();
     const Vec2 home = dropNode_ ? dropNode_->positionInWindow() : copy_->position();
     copy_->run(sequence(together(moveTo(kFlyBackTime, home), fadeOut(kFlyBackTime)), removeSelf()));
@@ -231,11 +224,7 @@ void DropView::onCopyGone() {
     removeStreak();
     if (dropNode_) showDropNode(true);
     dropNode_ = nullptr;
-    if (takenFromTheHand) returnButtonBar();
-}
-
-void DropView::returnButtonBar() {
-    if (std::exchange(barAside_, false)) ButtonLayer::getInstance()->onDropEndAction();
+    if (takenFromTheHand) ButtonLayer::getInstance()->onDropEndAction();
 }
 
 }  // namespace kit

@@ -45,8 +45,6 @@ public:
     bool restoreTool(engine::Node* tool, engine::Seconds fadeTime);
     /// Ends the drag, if there is one, at once: no flight back and no `onDragReleased`.
     void endDrag();
-    /// The same, but the button bar stays aside until the next drag ends or the view leaves the scene.
-    void endDragKeepingBarAside();
 
     // The single steps of a drag. The last two ignore every finger but the one that holds the copy.
 
@@ -82,7 +80,6 @@ private:
     void removeStreak();
     void showDropNode(bool show);
     void onCopyGone();
-    void returnButtonBar();
     engine::Vec2 probePoint(const engine::Touch& touch) const;
 
     engine::Weak<engine::Node> dropNode_;
@@ -90,7 +87,6 @@ private:
     engine::Weak<engine::Node> streak_;
     std::optional<int> finger_;
     engine::Vec2 probe_;
-    bool barAside_ = false;
 };
 
 }  // namespace kit

@@ -17,6 +17,7 @@ constexpr int kFirstCheckpoint = 1;
 constexpr float kCheckpointDiameter = 100;
 constexpr Seconds kFadeTime = 0.5;
 constexpr Seconds kHalfBlink = 0.75;
+constexpr Seconds kRearmTime = 0.25;
 
 }  // namespace
 
@@ -44,6 +45,8 @@ void HuaDong::reset() {
     nextTag_ = kFirstCheckpoint;
     tracingFinger_.reset();
     if (Node* first = nextCheckpoint()) first->run(forever(fadeTo(kHalfBlink, 200), fadeTo(kHalfBlink, 80)));
+    // A quick stroke may have ended the guide by then.
+    run(after(kRearmTime, [this] { clearEvent(finished_); }));
 }
 
 void HuaDong::removeAndClean(bool removeSelf) {

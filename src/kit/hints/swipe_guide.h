@@ -21,7 +21,7 @@ public:
     void setShuoMing(const std::string& message);
     /// Whether a stroke may start away from the arrow. The guide then takes every touch.
     void setAnywhere(bool anywhere) { anywhere_ = anywhere; }
-    /// Puts the checkpoints out, and lets the first one blink.
+    /// Puts the checkpoints out and lets the first one blink. Touches that were off come back on shortly.
     void reset();
     /// Fades the arrow and takes no more strokes.
     void removeAndClean(bool removeSelf);

@@ -187,7 +187,7 @@ void AutoMoveListView::onTouchMoved(const Touch& touch) {
     const Vec2 way = touch.location - lastTouch_;
     const bool leavesList =
         isVertical() ? std::abs(way.x) >= kSidewaysDragOutSlack : std::abs(way.y) >= kTapSlack;
-    if (iconsDragOut_ && leavesList && getClickNode() != area()) {
+    if (isDroped_ && leavesList && getClickNode() != area()) {
         followedFinger_.reset();
         onListDropBegan(touch);
     } else if (std::max(std::abs(way.x), std::abs(way.y)) >= kTapSlack) {

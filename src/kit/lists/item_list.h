@@ -43,8 +43,8 @@ public:
     void sort_for_unuse();
 
     /// Whether icons can be dragged out of the list.
-    bool getIsDroped() const { return iconsDragOut_; }
-    void setIsDroped(bool dragOut) { iconsDragOut_ = dragOut; }
+    bool getIsDroped() const { return isDroped_; }
+    void setIsDroped(bool dragOut) { isDroped_ = dragOut; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -89,7 +89,7 @@ private:
     bool autoEnabled_ = true;
     bool shown_ = false;
     bool firstShow_ = true;
-    bool iconsDragOut_ = false;
+    bool isDroped_ = false;
 };
 
 }  // namespace kit

@@ -24,6 +24,7 @@ constexpr Vec2 kPopInOffset{200, 0};
 constexpr Seconds kPopInInterval = 0.2;
 constexpr Seconds kJumpTime = 0.5;
 constexpr Color kGreyedOut{100, 100, 100};
+constexpr std::size_t kShortestCaseName = std::string_view("_kai").size();
 
 std::string fullName(const Node* item) {
     return item->parent()->name() + item->name();
@@ -53,6 +54,14 @@ void raise(Node* item) {
     showShadows(item, false);
 }
 
+/// The first of these records that is the item's.
+const TOOLPOSITION* startOf(const Node* item, const auto& records) {
+    for (const TOOLPOSITION& start : records) {
+        if (start.name == fullName(item) && start.tag == item->tag()) return &start;
+    }
+    return nullptr;
+}
+
 /// One of the two pictures of a case.
 struct CasePicture {
     std::string caseName;
@@ -71,7 +80,6 @@ std::optional<CasePicture> casePictureOf(const Node* item) {
 void ToolView::onEnter() {
     setDropType(TOOL_DROP_ON_TOUCH);
     DropView::onEnter();
-    toolPositions_.clear();
     for (const Node* item : items()) {
         toolPositions_.push_back({fullName(item), item->tag(), item->position(), item->rotation(),
                                   item->scaleX(), item->scaleY()});
@@ -91,13 +99,6 @@ Node* ToolView::itemAt(Vec2 point) const {
         for (Node* item : std::views::reverse(members)) {
             if (!isScenery(item) && getIsClickNode(item, point)) return item;
         }
-    }
-    return nullptr;
-}
-
-const TOOLPOSITION* ToolView::startOf(const Node* item) const {
-    for (const TOOLPOSITION& start : std::views::reverse(toolPositions_)) {
-        if (start.name == fullName(item) && start.tag == item->tag()) return &start;
     }
     return nullptr;
 }
@@ -204,7 +205,7 @@ void ToolView::initTool() {
         settle(item, kActive);
         item->setVisible(true);
         item->setScale(1);
-        if (const TOOLPOSITION* start = startOf(item)) {
+        if (const TOOLPOSITION* start = startOf(item, std::views::reverse(toolPositions_))) {
             item->setPosition(start->position);
             item->setRotation(start->rotation);
             item->setColor(kWhite);
@@ -217,16 +218,15 @@ void ToolView::initTool() {
 void ToolView::onDecodeHeZiState(const Node* tapped) {
     const auto flipped = tapped ? casePictureOf(tapped) : std::nullopt;
     for (Node* item : items()) {
+        if (item->name().size() < kShortestCaseName) continue;
         if (const auto picture = casePictureOf(item)) {
             const bool opens = flipped && !flipped->open && flipped->caseName == picture->caseName;
             item->setVisible(picture->open == opens);
         }
-    }
-    for (Node* item : items()) {
-        Node* shadow = getYingZi(item);
-        if (!shadow || shadow == item) continue;
-        shadow->stopAllActions();
-        shadow->setVisible(item->isVisible());
+        if (Node* shadow = getYingZi(item)) {
+            shadow->stopAllActions();
+            shadow->setVisible(item->isVisible());
+        }
     }
 }
 
@@ -258,7 +258,7 @@ void ToolView::onToolClickDropMoveEnd() {
     Node* item = getDropNode();
     if (!item) return initTool();
     item->stopAllActions();
-    if (const TOOLPOSITION* start = startOf(item)) {
+    if (const TOOLPOSITION* start = startOf(item, toolPositions_)) {
         item->setRotation(start->rotation);
         item->setPosition(start->position);
     }

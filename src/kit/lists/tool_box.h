@@ -82,7 +82,6 @@ protected:
 private:
     std::vector<engine::Node*> items() const;
     engine::Node* itemAt(engine::Vec2 point) const;
-    const TOOLPOSITION* startOf(const engine::Node* item) const;
     void offerDrag(const engine::Touch& touch);
     void pressOk();
     void jumpTool(const std::string& name, bool reset, engine::Action jump);

@@ -1,11 +1,9 @@
 #include "host/desktop/desktop_host.h"
 
-#include <map>
-
 #include "engine/engine_fixture.h"
 #include "engine/files/whole_file.h"
 #include "host/desktop/places.h"
-#include "support/eventually.h"
+#include "host/desktop/pretend_user.h"
 
 namespace host {
 namespace {
@@ -15,49 +13,16 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A user whose home is the test's folder, and whose browser and mail program only note their arguments.
 class Desktop : public EngineFixture {
 protected:
-    Desktop() {
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) setVariable(name, "");
-        setVariable("HOME", folder());
-        setVariable("PATH", folder() / "bin");
-        for (const std::string program : {"bin/xdg-open", "bin/xdg-email"}) {
-            writeAsset(program, "#!/bin/sh\nprintf '[%s]' \"${0##*/}\" \"$@\" >> \"$HOME/started\"\n");
-            fs::permissions(folder() / program, fs::perms::owner_all);
-        }
-    }
-    ~Desktop() override {
-        for (const auto& [name, value] : formerVariables_) {
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-        }
-    }
-
-    void setVariable(const char* name, const std::string& value) {
-        const char* former = std::getenv(name);
-        formerVariables_.emplace(name, former ? std::optional<std::string>(former) : std::nullopt);
-        setenv(name, value.c_str(), 1);
-    }
-
-    /// Waits for a program to start, and gives its words, each in brackets.
-    std::string takeStarted() const {
-        const fs::path note = folder() / "started";
-        EXPECT_TRUE(support::eventually([&] { return readWholeFile(note).value_or("").ends_with(']'); }));
-        const std::string words = readWholeFile(note).value_or("");
-        fs::remove(note);
-        return words;
-    }
-
     std::string takeSnapshot(const std::string& bytes) {
         const std::string path = host_.ask("getSDPictures").value();
         std::ofstream(path) << bytes;
         return path;
     }
 
+    PretendUser user_{folder()};
     DesktopHost host_{"https://example.org/store"};
-
-private:
-    std::map<std::string, std::optional<std::string>> formerVariables_;
 };
 
 TEST_F(Desktop, TheLanguageFollowsTheLocale) {
@@ -86,10 +51,10 @@ TEST_F(Desktop, TheLanguageFollowsTheLocale) {
         {.lang = "C.UTF-8", .answer = "2", .wishes = "de"},
     };
     for (const auto& [lang, answer, messages, all, wishes] : cases) {
-        setVariable("LANG", lang);
-        setVariable("LC_MESSAGES", messages);
-        setVariable("LC_ALL", all);
-        setVariable("LANGUAGE", wishes);
+        user_.setVariable("LANG", lang);
+        user_.setVariable("LC_MESSAGES", messages);
+        user_.setVariable("LC_ALL", all);
+        user_.setVariable("LANGUAGE", wishes);
         EXPECT_EQ(host_.ask("getLanguage"), answer) << lang;
     }
 }
@@ -105,7 +70,7 @@ TEST_F(Desktop, OnlyWebLinksAreOpenedAndNoShellSeesThem) {
     const std::string tricky = "HTTPS://example.org/?a=$(exit)&b=`exit`;'\"*";
     for (const char* method : {"onApp", "onDownApp"}) {
         host_.call(method, tricky);
-        EXPECT_EQ(takeStarted(), "[xdg-open][" + tricky + "]");
+        EXPECT_EQ(user_.takeStarted(), "[xdg-open][" + tricky + "]");
     }
 }
 
@@ -113,7 +78,7 @@ TEST_F(Desktop, TheRatingButtonsOpenTheStorePageIfThereIsOne) {
     for (const char* method : {"onCommon", "showCommon"}) {
         DesktopHost("").call(method);
         host_.call(method);
-        EXPECT_EQ(takeStarted(), "[xdg-open][https://example.org/store]");
+        EXPECT_EQ(user_.takeStarted(), "[xdg-open][https://example.org/store]");
     }
 
     fs::remove(folder() / "bin/xdg-open");
@@ -144,10 +109,10 @@ TEST_F(Desktop, PhotosOfTheSameSecondNeverOverwriteEachOther) {
 }
 
 TEST_F(Desktop, APhotoIsMailedAsAnAttachment) {
-    setVariable("XDG_CACHE_HOME", folder() / "my cache; $(exit)");
+    user_.setVariable("XDG_CACHE_HOME", folder() / "my cache; $(exit)");
     const std::string path = takeSnapshot("picture");
     host_.call("sendEmailPrintScreen");
-    EXPECT_EQ(takeStarted(), "[xdg-email][--attach][" + path + "]");
+    EXPECT_EQ(user_.takeStarted(), "[xdg-email][--attach][" + path + "]");
 }
 
 TEST_F(Desktop, APhotoWithoutAPlaceIsReported) {
@@ -156,16 +121,16 @@ TEST_F(Desktop, APhotoWithoutAPlaceIsReported) {
     host_.call("savePrintScreen");
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("Pictures")));
 
-    setVariable("XDG_CACHE_HOME", folder() / "Pictures");
+    user_.setVariable("XDG_CACHE_HOME", folder() / "Pictures");
     EXPECT_EQ(host_.ask("getSDPictures"), "");
     EXPECT_THAT(takeWarnings(), testing::SizeIs(1));
 }
 
 TEST_F(Desktop, FoldersFollowTheXdgConventions) {
-    setVariable("XDG_CONFIG_HOME", "relative");
+    user_.setVariable("XDG_CONFIG_HOME", "relative");
     EXPECT_EQ(settingsFile(), folder() / ".config/lunas-workshop/settings.xml");
 
-    setVariable("XDG_CONFIG_HOME", folder() / "own");
+    user_.setVariable("XDG_CONFIG_HOME", folder() / "own");
     writeAsset("own/user-dirs.dirs",
                "# XDG_PICTURES_DIR=\"/old\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n");
     EXPECT_EQ(settingsFile(), folder() / "own/lunas-workshop/settings.xml");

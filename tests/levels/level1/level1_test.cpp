@@ -3,6 +3,7 @@
 #include "frame/loading_view.h"
 #include "kit/lists/item_list.h"
 #include "kit/lists/tool_box.h"
+#include "levels/level_scene.h"
 #include "support/player/level_fixture.h"
 
 using namespace engine;
@@ -161,6 +162,28 @@ TEST_F(Level1, TheOutfitCanBeAcceptedWithNothingChosen) {
     EXPECT_NE(shown("text", 3), nullptr);
     EXPECT_TRUE(playToCelebration());
     EXPECT_EQ(worn("yifu"), "uhy_yifuhaopang");
+}
+
+TEST_F(Level1, TheButtonBarReturnsWhenAnUpperSeamTakesTheNeedle) {
+    reachSewing();
+    ASSERT_TRUE(playUntil([this] { return !shown("xiuzi_you") && usable("root/zhen"); }));
+    pass(1_s);
+    ASSERT_TRUE(grab(usable("root/zhen"), kNeedlePoint));
+    pass(0.5_s);
+    EXPECT_FALSE(isBarInPlace());
+    moveTipTo(centerOf(named("uhy_blx3")), 1000);
+    pass(0.5_s);
+    EXPECT_FALSE(named("drop_view"));
+    EXPECT_TRUE(isBarInPlace());
+}
+
+TEST_F(Level1, TheMotherCanBeBroughtClose) {
+    launch({.scene = CURRENTSCENE::Level1});
+    pass(2_s);
+    screen<levels::LevelScene>()->scaleBig(true);
+    pass(0.5_s);
+    EXPECT_THAT(named("mama")->position(), IsAt({512, -60}));
+    EXPECT_NEAR(named("mama")->scaleX(), 1, 0.001f);
 }
 
 }  // namespace

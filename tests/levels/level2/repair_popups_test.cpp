@@ -66,6 +66,16 @@ TEST_F(RepairPopUp, EachBurntChipCountsOnceAndTheTrayComesAfterTheFifth) {
     EXPECT_TRUE(canPickUp(usable("ui/uhy_ui1")));
 }
 
+TEST_F(RepairPopUp, AFittedWheelTurnsWithItsAxle) {
+    ASSERT_TRUE(playUntil([this] { return shown("lvdai_view"); }));
+    pass(1_s);
+    carry(usable("ui/uhy_ui2"), named("uhy_lun2"));
+    pass(3_s);
+    EXPECT_THAT(named("uhy_yz2")->rotation(), AllOf(Ge(90), Lt(120)));
+    EXPECT_FLOAT_EQ(named("uhy_lun2")->rotation(), named("uhy_yz2")->rotation());
+    EXPECT_EQ(named("uhy_yz1")->rotation(), 0);
+}
+
 struct Tray {
     const char* popUp;
     const char* targetPrefix;

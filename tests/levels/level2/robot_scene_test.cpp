@@ -135,4 +135,15 @@ TEST_F(Level2, AToolBarsOkNeedsNoMother) {
     EXPECT_TRUE(shown("text", 4));
 }
 
+TEST_F(Level2, TheHandLooksBrokenUntilItsWiresAreMended) {
+    ASSERT_TRUE(playUntil([this] { return shown("dianxian_view"); }));
+    const Node* robot = screen<levels::ZUPAGK2View>()->ui("jqr");
+    const Node *broken = robot->child("youshouhuai"), *good = robot->child("youshou");
+    EXPECT_TRUE(broken->isShown() && !good->isShown());
+    ASSERT_TRUE(playUntil([this] { return openList(); }));
+    pass(0.5_s);
+    EXPECT_EQ(broken->opacity(), 0);
+    EXPECT_TRUE(good->isShown() && good->opacity() == 255);
+}
+
 }  // namespace
