@@ -6,7 +6,7 @@
 #include "frame/loading_view.h"
 #include "frame/ui_layer.h"
 #include "game/monkey.h"
-#include "promo/more_games_button.h"
+#include "promo/more_games_bar_button.h"
 #include "support/game_fixture.h"
 #include "support/player/level_player.h"
 
