@@ -138,6 +138,13 @@ void BaseView::addGrayLayer() {
     addChild(gray);
 }
 
+void BaseView::fadeOutGrayLayer() {
+    Node* gray = child(kGrayLayerName);
+    if (!gray) return;
+    gray->stopAllActions();
+    gray->run(fadeOut(kPopTime));
+}
+
 void BaseView::removeGrayLayer() {
     removeChild(kGrayLayerName);
 }
@@ -154,11 +161,7 @@ void BaseView::addSUINode(BaseView* view, ADD_UI_TYPE type) {
 }
 
 void BaseView::removeSUINode(BaseView* view, ADD_UI_TYPE type, std::function<void()> done) {
-    if (Node* gray = view->child(kGrayLayerName)) {
-        gray->stopAllActions();
-        gray->run(fadeOut(kPopTime));
-    }
-
+    view->fadeOutGrayLayer();
     Action finish = call([leaving = Weak<Node>(view), done = std::move(done)] {
         if (done) done();
         if (leaving) leaving->removeFromParent();

@@ -36,6 +36,7 @@ public:
 
     /// An event from a sub-view or from the kit.
     virtual void callback([[maybe_unused]] const std::string& event) {}
+    /// No view answers a number. It is not virtual, or each override of the other would hide it.
     void callback([[maybe_unused]] int event) {}
     /// The view that this one was added to, or null.
     BaseView* parentView() const { return dynamic_cast<BaseView*>(parent()); }
@@ -87,6 +88,8 @@ public:
 
     /// Fades in a grey backdrop, named "grayLayer", over the whole window.
     void addGrayLayer();
+    /// Fades it out, if there is one.
+    void fadeOutGrayLayer();
     void removeGrayLayer();
 
     /// Adds a sub-view and animates its UI node in.

@@ -9,36 +9,6 @@
 using namespace engine;
 
 namespace frame {
-namespace {
-
-struct LanguageNames {
-    /// In the name of its table.
-    std::string word;
-    /// For shaping and breaking text.
-    std::string tag;
-};
-
-LanguageNames namesOf(LANGUAGE_TYPE language) {
-    switch (language) {
-        using enum LANGUAGE_TYPE;
-        case Chinese: return {"zhongwen", "zh"};
-        case English: return {"yingyu", "en"};
-        case Arabic: return {"alaboyu", "ar"};
-        case Portuguese: return {"putaoyayu", "pt"};
-        case Spanish: return {"xibanyayu", "es"};
-        case Vietnamese: return {"yuenanyu", "vi"};
-        case Indonesian: return {"yinniyu", "id"};
-        case Russian: return {"eyu", "ru"};
-        case French: return {"fayu", "fr"};
-        case Korean: return {"hanyu", "ko"};
-        case Japanese: return {"riyu", "ja"};
-        case Thai: return {"taiyu", "th"};
-        case German: return {"deyu", "de"};
-        default: return {"", "en"};
-    }
-}
-
-}  // namespace
 
 LanguageManager::LanguageManager() {
     setLayoutTextSource([this](const std::string& key) { return getInfo(key); });
@@ -53,9 +23,9 @@ void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
 
 void LanguageManager::readLanguage() {
     const LanguageNames names = namesOf(language_);
-    Label::setLanguage(names.tag);
+    Label::setLanguage(std::string(names.code));
     texts_.clear();
-    for (const Dictionary& entry : readDictionaries("language/language_" + names.word + ".xml")) {
+    for (const Dictionary& entry : readDictionaries(names.tableFile())) {
         if (entry.contains("id") && entry.contains("info"))
             texts_.try_emplace(entry.at("id"), entry.at("info"));
     }

@@ -4,26 +4,9 @@
 #include <string>
 
 #include "engine/core/singleton.h"
+#include "frame/languages.h"
 
 namespace frame {
-
-enum class LANGUAGE_TYPE {
-    /// Whatever the host says that the device speaks.
-    Device,
-    Chinese,
-    English,
-    Arabic,
-    Portuguese,
-    Spanish,
-    Vietnamese,
-    Indonesian,
-    Russian,
-    French,
-    Korean,
-    Japanese,
-    Thai,
-    German
-};
 
 /// Knows the game's language and looks texts up in it, for code and for layouts.
 class LanguageManager final : public engine::Singleton<LanguageManager> {

@@ -24,7 +24,7 @@ void AppDialog::open(const char* name, const std::string& layout, TouchPriority 
 void AppDialog::close() {
     touchEnabled_ = false;
     // The backdrop is wider than the window, and would not get out of sight.
-    child("grayLayer")->run(fadeOut(0.5_s));
+    fadeOutGrayLayer();
     run(sequence(slideOut(windowSize().width), removeSelf()));
 }
 

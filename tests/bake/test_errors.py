@@ -14,6 +14,7 @@ CASES = [
     ("a.svg:3", "line 2", {"a.svg": sheet('<g id="pan"/>\n<g id="pan"/>')}),
     ("a.svg:2", "data-frame", {"a.svg": sheet(f'<g data-frame="0 0 5">\n{DOT}</g>')}),
     ("a.svg:2", "data-size", {"a.svg": sheet(f'<g data-size="0 5">\n{DOT}</g>')}),
+    ("a.svg:3", "blank", {"a.svg": sheet(f'<g data-frame="4 4 2 2"><g data-png="none.png"/>\n{DOT}</g>')}),
     ("a.svg:2", "inside", {"a.svg": sheet('<g data-png="../dot.png"/>')}),
     ("a.svg:1", "b.svg", {"a.svg": sheet("", 'data-include="b.svg"')}),
     ("a.svg:1", "circle", {"a.svg": sheet("", 'data-include="a.svg"')}),

@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_F(Script, PlaysLinesAndReportsEachEventOnce) {
-    say("events");
+    EXPECT_THAT(say("events"), HasSubstr(R"("sounds":["sound/bg.mp3"])"));
     for (const char* line : {"step 0.5", "down 3 976 630", "move 3 978 632.5", "up 3 978 632.5"}) {
         EXPECT_EQ(say(line), R"({"ok":true})");
     }

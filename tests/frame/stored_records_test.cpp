@@ -34,6 +34,19 @@ TEST_F(StoredRecords, ComeBackInTheNextRun) {
     EXPECT_THAT(MapManager::getInstance()->getMap(11), FieldsAre(11, false));
 }
 
+TEST_F(StoredRecords, OnlyOpeningAClosedMapWritesThemAll) {
+    launch();
+    MapManager& maps = *MapManager::getInstance();
+    maps.openMap(3);
+    EXPECT_EQ(maps.getNewOpenMap(), 0);
+    EXPECT_FALSE(director().settings().getBool("map10_open"));
+
+    maps.maps()[2].open = false;
+    maps.openMap(3);
+    EXPECT_EQ(maps.getNewOpenMap(), 3);
+    EXPECT_TRUE(director().settings().getBool("map3_open") && director().settings().getBool("map10_open"));
+}
+
 TEST_F(StoredRecords, CalendarGrantsOneDayPerVisitAndStartsOverAfterSeven) {
     constexpr std::time_t kThreeDays = 3 * 24 * 60 * 60;
     for (int visit = 0; visit < 9; ++visit) {

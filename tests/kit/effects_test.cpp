@@ -119,6 +119,54 @@ TEST_F(KitEffects, EveryVariantOfEveryEffectHasItsFilesAndEmits) {
     }
 }
 
+TEST_F(KitEffects, ToolsLeaveToTheNearerSideAndPanelsShrinkAndGrow) {
+    Node* left = addThing({511, 10});
+    Node* right = addThing({512, 10});
+    Node* panel = addThing({});
+    Node* hopper = addThing({});
+    for (Node* tool : {left, right}) effects().removeToolEffect(tool);
+    effects().removeToBigUI(panel);
+    effects().playJump(hopper);
+    pass(1.25_s);
+    EXPECT_THAT(left->position(), IsAt({511 - 1024, 10}));
+    EXPECT_THAT(right->position(), IsAt({512 + 1024, 10}));
+    EXPECT_FALSE(left->isVisible() || right->isVisible());
+    EXPECT_THAT(hopper->position(), IsAt({0, 50}));
+    EXPECT_EQ(panel->scaleX(), 0);
+
+    panel->setVisible(false);
+    effects().addToBigUI(panel);
+    pass(0.5_s);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->scaleX(), 1);
+}
+
+TEST_F(KitEffects, ATwinStandsWhereItsSpriteDoes) {
+    Node* holder = addThing({100, 100});
+    holder->setScale(2);
+    auto* sprite = create<Sprite>("duigou.png");
+    sprite->setPosition({10, 20});
+    sprite->setScale(3, 4);
+    holder->addChild(sprite);
+
+    const Sprite* twin = effects().getNewSprite(sprite);
+    EXPECT_EQ(twin->boxInWindow(), sprite->boxInWindow());
+    EXPECT_THAT(effects().getNodeVec2(twin, addThing({300, 200})), IsAt({100, 50}));
+}
+
+TEST_F(KitEffects, GuideHandsNudgeAlongTheirAngleAndLeaveByTag) {
+    Node* first = addThing({10, 10}, 1);
+    Node* second = addThing({90, 90}, 2);
+    hands().addGuideHead(first, HEADPOSITION::Bottom);
+    hands().addGuideHeadWithRotate(second, 90);
+    pass(0.4_s);
+    EXPECT_THAT(layer().childWithTag(1)->position(), IsAt({10, 60}));
+    EXPECT_THAT(layer().childWithTag(2)->position(), IsAt({140, 90}));
+
+    hands().removeGuideHead(second);
+    EXPECT_THAT(layer().children(), ElementsAre(Property(&Node::tag, 1)));
+}
+
 TEST_F(KitEffects, HintSparklesAreOneToANameAndTag) {
     Node* first = addThing({10, 10}, 1);
     Node* second = addThing({90, 90}, 2);

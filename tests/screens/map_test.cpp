@@ -49,6 +49,23 @@ TEST_F(Map, OnceAStopIsChosenNoOtherCounts) {
     EXPECT_THAT(audio().takeSounds(), Contains(EndsWith("click_btn.mp3")).Times(1));
 }
 
+TEST_F(Map, OnlyAPictureOrLabelOfAStopLeadsToALevel) {
+    const std::tuple<const char*, int, Scene> cases[] = {{"level", 2, Scene::Level2},
+                                                         {"level", 7, Scene::Map},
+                                                         {"step", 0, Scene::Map},
+                                                         {"tree", 2, Scene::Map}};
+    for (const auto& [name, tag, scene] : cases) {
+        launch({.scene = Scene::Map});
+        Node* chosen = create<Node>();
+        chosen->setName(name);
+        chosen->setTag(tag);
+        screen<MapView>()->getUINode()->addChild(chosen);
+        screen<MapView>()->onSeleteScene(chosen);
+        pass(1.6_s);
+        EXPECT_EQ(sceneId(), scene) << name << tag;
+    }
+}
+
 TEST_F(Map, EachVisitShowsTheNextTip) {
     launch({.scene = Scene::Map});
     PingFenManager::rememberRated();

@@ -2,6 +2,8 @@
 
 import math
 import posixpath
+import struct
+import zlib
 from functools import partial
 from xml.sax.saxutils import escape
 
@@ -11,6 +13,8 @@ from sheet import Element, Sheet
 NAMESPACES = {"xmlns": "http://www.w3.org/2000/svg", "xmlns:xlink": "http://www.w3.org/1999/xlink"}
 VIEWPORT_ATTRIBUTES = ("viewBox", "width", "height", "x", "y", "preserveAspectRatio")
 LARGEST_SIDE = 4096
+PNG_SIGNATURE_SIZE = 8
+PNG_WITH_ALPHA = 6
 
 
 def doubled(path: str) -> str:
@@ -20,6 +24,29 @@ def doubled(path: str) -> str:
 
 def render(place: Place, document: str, zoom: int = 1) -> bytes:
     return run_tool(place, ["rsvg-convert", "--unlimited", "--zoom", zoom], document.encode())
+
+
+def _is_blank(png: bytes) -> bool:
+    """Whether every pixel is clear. The renderer writes those as zeros, which every row filter leaves zeros."""
+    chunks, start = {}, PNG_SIGNATURE_SIZE
+    while start < len(png):
+        size, kind = struct.unpack_from(">I4s", png, start)
+        chunks.setdefault(kind, []).append(png[start + 8:start + 8 + size])
+        start += size + 12  # with its length, kind and checksum
+    _, height, _, color_type = struct.unpack_from(">IIBB", chunks[b"IHDR"][0])
+    if color_type != PNG_WITH_ALPHA:
+        return False
+    rows = bytearray(zlib.decompress(b"".join(chunks[b"IDAT"])))
+    del rows[::len(rows) // height]  # each row's filter
+    return not any(rows)
+
+
+def _render_cutout(element: Element, document: str, zoom: int) -> bytes:
+    png = render(element.place, document, zoom)
+    meant_to_be_blank = element.tag == "g" and len(list(element.walk())) == 1
+    if zoom == 1 and not meant_to_be_blank and _is_blank(png):
+        raise SourceError(element.place, "the picture is blank: nothing of it shows in its frame")
+    return png
 
 
 def _box(element: Element, attribute: str, form: str) -> list[float]:
@@ -109,5 +136,5 @@ def plan(sheet: Sheet) -> list[Product]:
         for path in element.attributes["data-png"].split():
             for zoom, name in (1, path), (2, doubled(path)):
                 key = digest(f"picture at {zoom}x", document)
-                products.append(Product(name, element.place, key, partial(render, element.place, document, zoom)))
+                products.append(Product(name, element.place, key, partial(_render_cutout, element, document, zoom)))
     return products

@@ -29,7 +29,10 @@ Puppet::Puppet(const Options& options)
                                      .host = options.host ? options.host : &host_,
                                      .audio = &audio_});
     application.launch();
-    if (options.scene) frame::ScreenManager::getInstance()->changeScene(*options.scene, false);
+    if (!options.scene) return;
+    // The consent that is skipped is not to be heard either.
+    audio_.takeSounds();
+    frame::ScreenManager::getInstance()->changeScene(*options.scene, false);
 }
 
 void Puppet::step(long count) {

@@ -15,18 +15,15 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/display.h"
 #include "engine/text/label.h"
+#include "frame/languages.h"
+#include "frame/window_fit.h"
 
 namespace {
 
 using namespace engine;
+using frame::kDesignSize;
 
-constexpr Size kDesignSize{1024, 680};
 constexpr Color kBackdrop{0x8f, 0x9d, 0xb8};
-
-const std::map<std::string, std::string> kTableNames{
-    {"zh", "zhongwen"}, {"en", "yingyu"},  {"ar", "alaboyu"}, {"pt", "putaoyayu"}, {"es", "xibanyayu"},
-    {"vi", "yuenanyu"}, {"id", "yinniyu"}, {"ru", "eyu"},     {"fr", "fayu"},      {"ko", "hanyu"},
-    {"ja", "riyu"},     {"th", "taiyu"},   {"de", "deyu"}};
 
 struct Options {
     std::pair<int, int> size{1024, 680};
@@ -37,9 +34,15 @@ struct Options {
     std::vector<std::string> files;
 };
 
+std::vector<std::string> languageCodes() {
+    std::vector<std::string> codes;
+    for (const frame::LanguageNames& language : frame::kLanguages) codes.emplace_back(language.code);
+    return codes;
+}
+
 void useLanguage(const std::string& language) {
     std::map<std::string, std::string> words;
-    for (Dictionary& entry : readDictionaries("language/language_" + kTableNames.at(language) + ".xml")) {
+    for (Dictionary& entry : readDictionaries(frame::languageWithCode(language)->tableFile())) {
         words[entry["id"]] = entry["info"];
     }
     Label::setLanguage(language);
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
     app.add_option("--animation", options.animation,
                    "Played by each layout that has it; by default its first");
     app.add_option("--language", options.language, "The language of the texts")
-        ->check(CLI::IsMember(kTableNames));
+        ->check(CLI::IsMember(languageCodes()));
     app.add_option("output", options.output, "The PNG to write")->required();
     app.add_option("files", options.files, "Baked paths of layouts and of .plist effects")->required();
     CLI11_PARSE(app, argc, argv);

@@ -7,7 +7,7 @@ namespace engine {
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
-    for (std::size_t end; (end = text.find(separator)) != text.npos;
+    for (std::size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;
          text.remove_prefix(end + separator.size())) {
         pieces.push_back(text.substr(0, end));
     }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// The pieces between the separators, empty ones included.
+/// The pieces between the separators, empty ones included. An empty separator leaves the text whole.
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);
 
 /// A finite decimal number that is the whole text.

@@ -90,13 +90,14 @@ std::unique_ptr<Display> Display::openWindow(const WindowOptions& options) {
     if (fellBackToNoScreen()) throw std::runtime_error("cannot open a window: no desktop was found");
 
     const Size size = options.size.value_or(defaultSize(options.fullscreen));
+    const Size sizeOnDesktop = options.fullscreen ? defaultSize(true) : size;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     requestFormat(options.format);
-    SDL_Window* window = createWindow(options.title, size, flags);
+    SDL_Window* window = createWindow(options.title, sizeOnDesktop, flags);
     if (!window) {
         requestFormat({});
-        window = createWindow(options.title, size, flags);
+        window = createWindow(options.title, sizeOnDesktop, flags);
     }
     std::unique_ptr<Display> display(new Display(window, size, true));
     SDL_SetWindowMinimumSize(window, kSmallestWindowSide, kSmallestWindowSide);

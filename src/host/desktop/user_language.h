@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/language_manager.h"
+#include "frame/languages.h"
 
 namespace host {
 

@@ -53,7 +53,7 @@ void YinSiView::agree() {
     ready_ = false;
     director().settings().setBool(kConsentKey, true);
     sounds().playEffect("yinsizhengce_res/tanjinkuang.mp3");
-    child("grayLayer")->run(fadeTo(0.5_s, 0));
+    fadeOutGrayLayer();
     ui(kCard)->run(sequence(easeBackIn(scaleTo(0.5_s, 0)),
                             call([] { SDKManager::getInstance()->showSplash(); }), after(0.2_s, showLogo)));
 }

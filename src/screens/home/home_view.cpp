@@ -53,7 +53,7 @@ void HomeView::onRun() {
     loadUI("uhy_csb/kaichang.csb", ALIGNTYPE::Bottom);
     addCornerViews();
     addNotice();
-    kit::ParManager::getInstance()->addParticle("particle_ditu.plist", windowCenter());
+    kit::particles().addParticle("particle_ditu.plist", windowCenter());
     run(after(1_s, [this] { addAnimate(); }));
 
     ui(kLuna)->run(breathing(1.1_s, 1.02f));
@@ -150,8 +150,7 @@ void HomeView::celebrateTitle() {
     sparkle->setDuration(0);
 
     Node* title = ui(kTitle);
-    auto* glitter =
-        kit::ParManager::getInstance()->addNodeParticle("particle/kaichang/particle_timu.plist", title);
+    auto* glitter = kit::particles().addNodeParticle("particle/kaichang/particle_timu.plist", title);
     glitter->setScale(1, 1.5f);
     title->run(forever(scaleTo(0.3_s, 1.02f), scaleTo(0.3_s, 0.98f), wait(1.5_s)));
 }
@@ -173,8 +172,8 @@ void HomeView::onStart() {
     clearEvent(true);
     Node* button = ui(kStartButton);
     sounds().playEffect("kaishi.mp3");
-    kit::ParManager::getInstance()->addParticle("kaichang/particle_kaishi.plist", button);
-    kit::EffectManager::getInstance()->playToFlatToInit(button, 1, 1);
+    kit::particles().addParticle("kaichang/particle_kaishi.plist", button);
+    kit::effects().playToFlatToInit(button, 1, 1);
     button->run(after(1.5_s, [] { ScreenManager::getInstance()->changeScene(CURRENTSCENE::Map); }));
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "frame/base_view.h"
+#include "screens/language/faced_button.h"
 
 namespace screens {
 
 /// The home screen's language bubble: shows the current language and opens the chooser.
-class LanguagePaoPaoView final : public frame::BaseView {
+class LanguagePaoPaoView final : public FacedButton {
 public:
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
+    LanguagePaoPaoView() : FacedButton("paopao") {}
 
 private:
     void onRun() override;
-    /// Shows the face of the current language alone.
-    void addAction();
+    void onTap() override;
 };
 
 }  // namespace screens

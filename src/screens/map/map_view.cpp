@@ -21,6 +21,9 @@ namespace screens {
 namespace {
 
 constexpr int kStopCount = 6;
+constexpr const char* kPicture = "step";
+/// A label of a stop, which may be chosen in place of its picture.
+constexpr const char* kLabel = "level";
 constexpr const char* kHand = "shou";
 constexpr const char* kWalker = "shu/ren";
 
@@ -65,7 +68,7 @@ void MapView::onRun() {
 }
 
 Node* MapView::stepOf(int stop) const {
-    return ui(std::to_string(stop))->child("step");
+    return ui(std::to_string(stop))->child(kPicture);
 }
 
 // Each visit points at the next stop.
@@ -132,7 +135,11 @@ void MapView::onSeleteScene(Node* step) {
     const int level = step->tag();
     MapManager::getInstance()->setCurrentMap(level);
     sounds().playClickTool();
-    kit::EffectManager::getInstance()->playToFlatToInit(step, 1, 1);
+    kit::effects().playToFlatToInit(step, 1, 1);
+    const bool isLabel = step->name() == kLabel;
+    if (Node* picture = isLabel ? getUINode()->child(kPicture, level) : nullptr) {
+        kit::effects().playToFlatToInit(picture, 1, 1);
+    }
 
     const Vec2 focus = step->positionInWindow();
     zoomAbout(getUINode(), focus);
@@ -140,9 +147,12 @@ void MapView::onSeleteScene(Node* step) {
 
     const auto sparkle = [step] {
         sounds().playEffect("wancheng.mp3");
-        kit::ParManager::getInstance()->addParticle("particle/guanka/particle_guanka.plist", step);
+        kit::particles().addParticle("particle/guanka/particle_guanka.plist", step);
     };
-    const auto openLevel = [level] { ScreenManager::getInstance()->changeScene(levelScene(level)); };
+    const bool leadsToLevel = (isLabel || step->name() == kPicture) && level >= 1 && level <= kStopCount;
+    const auto openLevel = [leadsToLevel, level] {
+        if (leadsToLevel) ScreenManager::getInstance()->changeScene(levelScene(level));
+    };
     step->run(sequence(after(0.5_s, sparkle), after(1_s, openLevel)));
 }
 
@@ -190,7 +200,7 @@ void MapView::standWalkerOn(int stop) {
 }
 
 std::optional<Vec2> MapView::walkerPlaceAt(int stop) const {
-    const Node* marker = ui("shu")->child("marker", stop);
+    const Node* marker = ui("shu")->childWithTag(stop);
     if (!marker) return std::nullopt;
     return marker->position() + marker->size().at({0, 0.5f});
 }

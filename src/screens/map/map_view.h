@@ -11,6 +11,8 @@ class MapView final : public frame::BaseView {
 public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    /// Zooms in on a stop's picture or label, and opens the level that its tag names.
+    void onSeleteScene(engine::Node* step);
 
     // A figure that walks from stop to stop. The game does not show it at present.
 
@@ -32,7 +34,6 @@ private:
     engine::Node* stepOf(int stop) const;
     void showNextTip();
     void animateStops();
-    void onSeleteScene(engine::Node* step);
     void standWalkerOn(int stop);
     std::optional<engine::Vec2> walkerPlaceAt(int stop) const;
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "frame/base_view.h"
+#include "screens/language/faced_button.h"
 
 namespace screens {
 
 /// The home screen's button to the privacy policy, captioned in the current language.
-class YinSiZhengCeView final : public frame::BaseView {
+class YinSiZhengCeView final : public FacedButton {
 public:
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
+    YinSiZhengCeView() : FacedButton("yinsizhengce") {}
 
 private:
     void onRun() override;
-    void addAction();
+    void onTap() override;
 };
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/files/settings.h"
+#include "frame/local_manager.h"
 #include "frame/ui_layer.h"
 #include "screens/rating/rating_prompt.h"
 
@@ -11,7 +12,6 @@ using namespace frame;
 namespace screens {
 namespace {
 
-constexpr const char* kRatedKey = "has_pingfen";
 constexpr int kVisitsPerPrompt = 3;
 
 }  // namespace

@@ -42,7 +42,7 @@ void PingFenView::onTouchEnded(const Touch&) {
     answered_ = true;
 
     sounds().playClickToolDouDou();
-    kit::EffectManager::getInstance()->playToFlatToInit(button, 1, 1);
+    kit::effects().playToFlatToInit(button, 1, 1);
     if (button == ui(kConfirm)) {
         SDKManager::getInstance()->onCommon();
         PingFenManager::rememberRated();

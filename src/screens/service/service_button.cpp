@@ -29,7 +29,7 @@ void KeFuBtnView::onTouchEnded(const Touch&) {
     Node* button = getClickNode();
     if (!button) return;
     setClickNode(nullptr);
-    kit::EffectManager::getInstance()->playToFlatToInit(button, kButtonScale, kButtonScale);
+    kit::effects().playToFlatToInit(button, kButtonScale, kButtonScale);
     UiLayer::getInstance()->addSUINode(create<KeFuView>());
 }
 
