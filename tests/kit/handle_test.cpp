@@ -80,6 +80,14 @@ TEST_F(Handle, GoesWithATapAnotherHandleOrAScreenSwitch) {
     EXPECT_EQ(target_->childCount(), 0);
     EXPECT_TRUE(target_->isInScene());
 
+    const float rotation = target_->rotation();
+    select(target_);
+    press({900, 300}, 1);
+    tap(Vec2{100, 300});
+    slideTo({700, 500}, 1);
+    lift(1);
+    EXPECT_EQ(target_->rotation(), rotation) << "a finger whose handle has gone does no more";
+
     Node* other = addDecoration({300, 300});
     select(target_);
     select(other);
