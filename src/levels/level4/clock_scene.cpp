@@ -41,6 +41,7 @@ void ZUPAGK4View::startMaking() {
 
 void ZUPAGK4View::admireClock() {
     ui("nainai/pingdiguo")->setVisible(false);
+    ui("nainai/delight")->setVisible(true);
     bringCharactersBack();
     run(after(0.5_s, [this] { showDialog(kGrandmaIsAmazed); }));
 }
