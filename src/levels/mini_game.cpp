@@ -26,10 +26,10 @@ void MiniGame::loadFullScreen(const std::string& name) {
     loadUI("uhy_csb/" + name + ".csb");
 }
 
-void MiniGame::loadPopUp(const std::string& name) {
+void MiniGame::loadPopUp(const std::string& name, SCALETYPE scale) {
     addGrayLayer();
     sounds().playEffect("tanchukuang.mp3");
-    loadUI("uhy_csb/" + name + ".csb");
+    loadUI("uhy_csb/" + name + ".csb", ALIGNTYPE::Center, scale);
 }
 
 LevelScene* MiniGame::scene() const {

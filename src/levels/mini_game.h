@@ -26,7 +26,7 @@ protected:
     /// Loads "uhy_csb/<name>_bj.csb" as the background and "uhy_csb/<name>.csb" over it.
     void loadFullScreen(const std::string& name);
     /// Dims the scene and loads "uhy_csb/<name>.csb", with the sound of a pop-up.
-    void loadPopUp(const std::string& name);
+    void loadPopUp(const std::string& name, frame::SCALETYPE scale = frame::SCALETYPE::Fit);
 
     /// The level that the mini-game is part of; null until it has been added.
     LevelScene* scene() const;

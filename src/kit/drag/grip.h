@@ -17,5 +17,7 @@ struct Grip {
 
 constexpr Grip kProbeAtCenter{.probe = {-0.3f, 0.3f}};
 constexpr Grip kProbeAtTopLeft{.probe = {-0.8f, 0.8f}};
+/// For a wide brush, held by its handle at the top right.
+constexpr Grip kBrushGrip{.anchor = {0.75f, 0.75f}, .probe = {-0.6f, -0.33f}};
 
 }  // namespace kit

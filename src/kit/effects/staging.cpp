@@ -1,6 +1,7 @@
 #include "kit/effects/staging.h"
 
 #include "frame/base_view.h"
+#include "kit/effects/effect_manager.h"
 #include "kit/effects/par_manager.h"
 
 using namespace engine;
@@ -55,6 +56,11 @@ void markFitted(Node* target) {
     particles().addWanChengXiaoParticle(target);
 }
 
+void dressUp(Sprite* sprite, const std::string& picture) {
+    sprite->setPicture(picture);
+    particles().addHuanZhuangParticle(sprite, true);
+}
+
 Vec2 windowsToTheRight(float count) {
     return {windowWidthInDesign() * count, 0};
 }
@@ -78,6 +84,10 @@ void driftAway(Node* node, Vec2 offset, Seconds time, float rate) {
     if (node->opacity() == kActive) node->setOpacity(kInert);
     slideBy(node, offset, time, rate);
     node->run(fadeOut(time));
+}
+
+Action bringToolAfter(Seconds delay, Node* tool) {
+    return after(delay, [tool = Ref(tool)] { effects().addToolEffect(tool); });
 }
 
 void breathe(Node* character) {

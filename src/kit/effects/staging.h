@@ -6,6 +6,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/sprite.h"
 #include "kit/opacity.h"
 
 // The stage directions that the levels' storyboards are written in.
@@ -31,6 +32,8 @@ void vanish(engine::Node* node, engine::Seconds time = 0.5);
 void settle(engine::Node* node, int opacity = kActive);
 /// A piece has reached this target: it stops flashing and turns solid, with the burst of a small success.
 void markFitted(engine::Node* target);
+/// Gives the sprite the picture that the child has chosen, with a burst of sparkles.
+void dressUp(engine::Sprite* sprite, const std::string& picture);
 
 // Coming and going. Offsets are in the units of the node's parent; a rate of 1 is an even pace.
 
@@ -43,6 +46,8 @@ void slideBy(engine::Node* node, engine::Vec2 offset, engine::Seconds time = 0.7
 /// Like `slideIn` and `slideBy`, fading in or out on the way. What drifts away can no longer be used.
 void driftIn(engine::Node* node, engine::Vec2 offset, engine::Seconds time = 0.5, float rate = 1);
 void driftAway(engine::Node* node, engine::Vec2 offset, engine::Seconds time = 0.5, float rate = 1);
+/// An action that waits, and then has the tool fly in.
+[[nodiscard]] engine::Action bringToolAfter(engine::Seconds delay, engine::Node* tool);
 
 // For ever.
 

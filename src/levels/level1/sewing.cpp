@@ -50,7 +50,7 @@ void ZUPAGK1FengView::onRun() {
     loadFullScreen("1_feng");
     hideChildren(ui("root"));
     showNodes(ui("root"), {"yifu", kLeftSleeve.cloth, kRightSleeve.cloth});
-    run(after(1.5_s, [this] { effects().addToolEffect(needle()); }));
+    run(bringToolAfter(1.5_s, needle()));
 }
 
 void ZUPAGK1FengView::onPress(const Touch& touch) {
@@ -125,7 +125,7 @@ void ZUPAGK1FengView::bringNeedleBack() {
     settle(needle(), kActive);
     needle()->setRotation(0);
     needle()->setVisible(false);
-    run(after(1_s, [this] { effects().addToolEffect(needle()); }));
+    run(bringToolAfter(1_s, needle()));
 }
 
 }  // namespace levels

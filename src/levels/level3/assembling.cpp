@@ -75,13 +75,12 @@ void ZUPAGK3PinZhuangView::driveScrew() {
         part(kTightScrew)->setVisible(true);
         particles().addWanChengXiaoParticle(part(kTightScrew));
     };
-    run(sequence(after(1.5_s, tighten),
-                 after(0.5_s, [this] { effects().addToolEffect(part(kBigTube.tool)); })));
+    run(sequence(after(1.5_s, tighten), bringToolAfter(0.5_s, part(kBigTube.tool))));
 }
 
 void ZUPAGK3PinZhuangView::fitBigTube() {
     slideHome(kBigTube);
-    run(after(1.5_s, [this] { effects().addToolEffect(part(kSmallTube.tool)); }));
+    run(bringToolAfter(1.5_s, part(kSmallTube.tool)));
 }
 
 void ZUPAGK3PinZhuangView::fitSmallTube() {

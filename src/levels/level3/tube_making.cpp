@@ -58,9 +58,8 @@ constexpr const char* kGlueHint = "jiaoshui_tishi";
 constexpr const char* kLensSeat = "zhitong_jingpian";
 constexpr const char* kBandSeat = "zhitong_pitao";
 
-// The probes are the end of the beam and the bristles.
+// The probe is the end of the beam.
 constexpr Grip kLaserGrip{.probe = {-0.75f, -0.11f}, .scale = 1};
-constexpr Grip kBrushGrip{.anchor = {0.75f, 0.75f}, .probe = {-0.6f, -0.33f}};
 
 constexpr const char* kLaserHum = "Tamberlyn/saomiaoshexian.mp3";
 constexpr float kCutPointDiameter = 100;
@@ -179,7 +178,7 @@ void ZUPAGK3ZhiZuoView::bringBoard(const Tube& tube) {
     glue()->setVisible(true);
     sounds().playAddTool();
     driftIn(part("zhiban"), windowsToTheRight(1), kSlideTime, 5);
-    run(after(1_s, [this] { effects().addToolEffect(part(tube_->brush)); }));
+    run(bringToolAfter(1_s, part(tube_->brush)));
 }
 
 void ZUPAGK3ZhiZuoView::takeBrush(const Touch& touch) {
@@ -227,7 +226,7 @@ void ZUPAGK3ZhiZuoView::takeLens(const Touch& touch) {
 
 void ZUPAGK3ZhiZuoView::fitLens() {
     seatHeldPiece(part(kLensSeat));
-    run(after(0.75_s, [this] { effects().addToolEffect(part(tube_->band)); }));
+    run(bringToolAfter(0.75_s, part(tube_->band)));
 }
 
 void ZUPAGK3ZhiZuoView::takeBand(const Touch& touch) {

@@ -201,7 +201,7 @@ void ZUPAGK4ZhiZuoView::drillHole() {
 // The hands. Each has the same name among the tools and on the clock.
 
 void ZUPAGK4ZhiZuoView::offerHandSoon(std::string_view name) {
-    run(after(1_s, [this, name] { effects().addToolEffect(tool(name)); }));
+    run(bringToolAfter(1_s, tool(name)));
 }
 
 bool ZUPAGK4ZhiZuoView::pickUpHand(const Touch& touch) {
@@ -231,9 +231,8 @@ void ZUPAGK4ZhiZuoView::pinHands() {
 // The finish.
 
 void ZUPAGK4ZhiZuoView::decorate() {
-    auto* decoration = clock()->child<Sprite>("zhuangshi");
-    decoration->setPicture(numbered("uhy_4/guo/iju_hua", choices().getGK4ZhuangShiZUPAGAME(), ".png"));
-    particles().addHuanZhuangParticle(decoration, true);
+    dressUp(clock()->child<Sprite>("zhuangshi"),
+            numbered("uhy_4/guo/iju_hua", choices().getGK4ZhuangShiZUPAGAME(), ".png"));
     showPulsingOk(tool(kFinalOk));
 }
 

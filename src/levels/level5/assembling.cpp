@@ -33,9 +33,7 @@ void fit(Node* target) {
 }  // namespace
 
 void ZUPAGK5PinZhuangView::onRun() {
-    addGrayLayer();
-    sounds().playEffect("tanchukuang.mp3");
-    loadUI("uhy_csb/5_zhizuo.csb", ALIGNTYPE::Center, SCALETYPE::Height);
+    loadPopUp("5_zhizuo", SCALETYPE::Height);
     clearCanvasOnExit(kWheelPaint.file);
 
     hideNodes(getUINode(), {"btn_ok", "ui", "root/liceng", "root/sanjiao", "root/waiceng"});
@@ -89,7 +87,7 @@ void ZUPAGK5PinZhuangView::replaceBrokenToy() {
         });
     };
     run(sequence(flyIn("root/sanjiao"), flyIn("root/liceng"), flyIn("root/waiceng"),
-                 after(0.5_s, [this] { effects().addToolEffect(nailBox()); })));
+                 bringToolAfter(0.5_s, nailBox())));
 }
 
 std::vector<Node*> ZUPAGK5PinZhuangView::nails() const {
@@ -115,7 +113,7 @@ void ZUPAGK5PinZhuangView::setNailAt(Vec2 point) {
     if (!std::ranges::all_of(nails(), isFitted)) return;
     hideDraggedCopy();
     driftAway(nailBox(), -kOffToTheRight);
-    run(after(1_s, [this] { effects().addToolEffect(hammer()); }));
+    run(bringToolAfter(1_s, hammer()));
 }
 
 void ZUPAGK5PinZhuangView::takeHammer(const Touch& touch) {

@@ -15,18 +15,14 @@ constexpr Seconds kTurnTime = 12;
 }  // namespace
 
 void Carousel::fitLamps(int number) const {
-    auto* lamps = parts_->find<Sprite>(kLamps);
     auto* otherLamps = parts_->find<Sprite>(kOtherLamps);
-    lamps->setPicture(numbered("uhy_5/2/iju_deng", number, "_1.png"));
     otherLamps->setPicture(numbered("uhy_5/2/iju_deng", number, "_2.png"));
     otherLamps->setVisible(false);
-    particles().addHuanZhuangParticle(lamps, true);
+    dressUp(parts_->find<Sprite>(kLamps), numbered("uhy_5/2/iju_deng", number, "_1.png"));
 }
 
 void Carousel::fitDecoration(int number) const {
-    auto* decoration = parts_->find<Sprite>(kDecoration);
-    decoration->setPicture(numbered("uhy_5/2/iju_zhuangshi", number, ".png"));
-    particles().addHuanZhuangParticle(decoration, true);
+    dressUp(parts_->find<Sprite>(kDecoration), numbered("uhy_5/2/iju_zhuangshi", number, ".png"));
 }
 
 Carousel Carousel::copyTo(Node* place) const {

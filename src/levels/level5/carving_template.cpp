@@ -34,7 +34,7 @@ void CarvingTemplate::onRun() {
 
     sounds().playAddTool();
     slideIn(ui("root"), windowsToTheRight(1), 1_s, kSlideRate);
-    run(after(1_s, [this] { effects().addToolEffect(pencil()); }));
+    run(bringToolAfter(1_s, pencil()));
 }
 
 void CarvingTemplate::onPress(const Touch& touch) {
@@ -59,7 +59,7 @@ void CarvingTemplate::onDragMoved(Node* tool, Vec2 tip) {
 void CarvingTemplate::onDragReleased(Node* tool) {
     if (tool->opacity() != kSpent) return;
     if (tool == pencil()) {
-        run(after(0.5_s, [this] { effects().addToolEffect(knife()); }));
+        run(bringToolAfter(0.5_s, knife()));
     } else {
         run(after(0.5_s, [this] { clearAway(); }));
     }

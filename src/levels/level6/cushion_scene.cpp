@@ -18,7 +18,6 @@ enum Dialogue { kLunaWillHelp = 1, kDogSaysThanks };
 
 constexpr const char* kWorkshopView = "zhizuo_view";
 constexpr Canvas kCanvas{.file = "uhy_6/st/iju_dian1.png", .sound = "Tamberlyn/jiaoshui.mp3"};
-constexpr Grip kBrushGrip{.anchor = {0.75f, 0.75f}, .probe = {-0.6f, -0.33f}};
 constexpr Vec2 kOnTheCushion{553, 83};
 
 void bark() {
@@ -108,9 +107,8 @@ void ZUPAGK6View::finishPainting() {
 }
 
 void ZUPAGK6View::showDecoration() {
-    auto* decoration = cushion()->child<Sprite>("zhuangshi");
-    decoration->setPicture(numbered("uhy_6/st/iju_zhuangshi", choices().getGK6ZhuangShiZUPAGAME(), ".png"));
-    particles().addHuanZhuangParticle(decoration, true);
+    dressUp(cushion()->child<Sprite>("zhuangshi"),
+            numbered("uhy_6/st/iju_zhuangshi", choices().getGK6ZhuangShiZUPAGAME(), ".png"));
 }
 
 void ZUPAGK6View::cheerDogUp() {

@@ -36,7 +36,7 @@ void ZUPAGK6ZhiZuoView::onRun() {
     hideNodes(ui("3"), {"iju_frj_xia", "frj_zhen", "frj_shang", "mianhua"});
     for (const Node* group : {ui("sy"), chalkedCircle(), cover()}) hideChildren(group);
     cover()->setX(kDesignSize.width / 2);
-    run(after(1.5_s, [this] { effects().addToolEffect(iron()); }));
+    run(bringToolAfter(1.5_s, iron()));
 }
 
 // Each chalk stroke lies between its dash and the one before.
@@ -126,7 +126,7 @@ void ZUPAGK6ZhiZuoView::offerChalk() {
         playOnceIn("uhy_csb/6_fenbi_tishi.csb", dashedCircle())->run(sequence(wait(1_s), removeSelf()));
     };
     run(sequence(after(1_s, [this] { appear(dashedCircle()); }), after(0.5_s, showTheWay),
-                 after(1_s, [this] { effects().addToolEffect(chalk()); })));
+                 bringToolAfter(1_s, chalk())));
 }
 
 void ZUPAGK6ZhiZuoView::takeChalk(const Touch& touch) {

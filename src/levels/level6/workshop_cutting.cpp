@@ -121,7 +121,7 @@ void ZUPAGK6ZhiZuoView::finishNotches() {
 
 void ZUPAGK6ZhiZuoView::unfold() {
     turnOver(ui("2"), ui("3"));
-    run(after(0.5_s, [this] { effects().addToolEffect(cotton()); }));
+    run(bringToolAfter(0.5_s, cotton()));
 }
 
 }  // namespace levels

@@ -13,6 +13,7 @@ using namespace engine;
 using namespace frame;
 using namespace kit;
 using support::IsAt;
+using support::kMiddle;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -20,20 +21,12 @@ namespace {
 
 constexpr Vec2 kBeamEnd{0.05f, 0.09f};
 constexpr Vec2 kBristles{0.15f, 0.42f};
-constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kBlade{0, 1};
 constexpr Vec2 kNowhere{760, 560};
 
 class Level3 : public support::LevelFixture {
 protected:
     Level3() { openLevel(3); }
-
-    /// Plays on until the tool is there, and lets it come to rest.
-    Node* reach(std::string_view tool) {
-        Node* node = playUntilUsable(tool);
-        pass(1_s);
-        return node;
-    }
 
     void cutFirstLens() {
         const Node* laser = reach("ygt_jiguang");
@@ -57,13 +50,6 @@ protected:
         const Rect track = shown("slider")->boxInWindow();
         tap(Vec2{track.left() + track.size.width * static_cast<float>(percent) / 100, track.center().y});
         step();
-    }
-
-    void leaveAndComeBack() {
-        for (const CURRENTSCENE scene : {CURRENTSCENE::Map, CURRENTSCENE::Level3}) {
-            ScreenManager::getInstance()->changeScene(scene);
-            pass(3.5_s);
-        }
     }
 
     static float gluedPercent() {

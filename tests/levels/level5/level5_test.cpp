@@ -1,7 +1,5 @@
-#include "engine/scene/sprite.h"
 #include "engine/widgets/loading_bar.h"
 #include "frame/sound_manager.h"
-#include "kit/lists/item_list.h"
 #include "kit/opacity.h"
 #include "kit/paint/draw_manager.h"
 #include "support/player/level_fixture.h"
@@ -19,17 +17,8 @@ constexpr const char* kUnpaintedWheel = "uhy_5/2/iju_huawen0.png";
 
 class Level5 : public support::LevelFixture {
 protected:
-    std::string pictureOf(std::string_view path) { return static_cast<Sprite*>(named(path))->picture(); }
     float progress() { return static_cast<LoadingBar*>(named("jdt/loading"))->percent(); }
     std::size_t standingNails() { return allShown("dingzi_node/iju_luosi1").size(); }
-    bool listOffersOk() { return openList()->ui("btn_ok")->isVisible(); }
-
-    /// Plays on until the tool has flown in.
-    Node* reach(std::string_view tool) {
-        Node* node = playUntilUsable(tool);
-        pass(1_s);
-        return node;
-    }
 
     void choose(int number) {
         ASSERT_TRUE(waitUntil([this] { return openList(); }));
@@ -58,13 +47,6 @@ protected:
             }
         }
         return count;
-    }
-
-    void leaveAndComeBack() {
-        for (const auto scene : {frame::CURRENTSCENE::Map, frame::CURRENTSCENE::Level5}) {
-            frame::ScreenManager::getInstance()->changeScene(scene, true);
-            pass(3.5_s);
-        }
     }
 };
 

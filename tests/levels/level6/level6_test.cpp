@@ -11,6 +11,7 @@ using namespace frame;
 using namespace testing;
 using namespace support::level6;
 using support::IsAt;
+using support::kMiddle;
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     static constexpr float kInOneMove = 2000;
 
     /// Plays on until the tool lies ready, with that node on show.
-    Node* reach(const char* tool, const char* beside) {
+    Node* reachBeside(const char* tool, const char* beside) {
         EXPECT_TRUE(playUntil([&] { return shown(beside) && shown(tool); }));
         pass(1_s);
         return usable(tool);
@@ -38,7 +39,6 @@ protected:
 
     void touchWithTip(const Node* target) { moveTipTo(centerOf(target), kInOneMove); }
     bool isSwipeOffered() { return shown(kit::HuaDong::kName) != nullptr; }
-    bool isOkOffered() { return openList()->ui("btn_ok")->isVisible(); }
 
     void reachPatterns() {
         ASSERT_TRUE(playUntil([&] { return view<kit::AutoMoveListView>()->isVisible(); }));
@@ -74,7 +74,7 @@ TEST_F(Level6, IroningTakes200MovesOnTheClothAndTheChalkWaitsForTheLift) {
     const auto rub = [&](Vec2 place, int moves) {
         for (int move = 0; move < moves; ++move) moveTipTo(place + Vec2{sway = -sway, 0}, kInOneMove);
     };
-    ASSERT_TRUE(grab(reach("yundou", "zhezhou"), kMiddle));
+    ASSERT_TRUE(grab(reachBeside("yundou", "zhezhou"), kMiddle));
     const Vec2 cloth = centerOf(named("zhezhou"));
     rub({900, 300}, 10);
     rub(cloth, 100);
@@ -99,7 +99,7 @@ TEST_F(Level6, IroningTakes200MovesOnTheClothAndTheChalkWaitsForTheLift) {
 
 TEST_F(Level6, TheCircleIsChalkedInOrderAndKeepsItsProgress) {
     openLevel(6);
-    ASSERT_TRUE(grab(reach("iju_fenbi", "xu_node"), kChalkTip));
+    ASSERT_TRUE(grab(reachBeside("iju_fenbi", "xu_node"), kChalkTip));
     const auto dashes = allShown("xu_line/tu");
     ASSERT_THAT(dashes, SizeIs(37));
     touchWithTip(dashes[18]);
@@ -124,8 +124,8 @@ TEST_F(Level6, TheScissorsReturnHoweverTheChalkIsReleasedAtTheFoldLine) {
     for (const Case& test : {Case{0, 0}, {3, 0}, {0, 1.6}, {0, 2.2}, {2, 3.1}, {0, 6}}) {
         SCOPED_TRACE(Message() << test.idleReleases << " releases, held for " << test.hold);
         openLevel(6);
-        const Vec2 basket = reach("iju_jd", "jianxia_yuan")->position();
-        const Node* chalk = reach("iju_fenbi", "iju_x2");
+        const Vec2 basket = reachBeside("iju_jd", "jianxia_yuan")->position();
+        const Node* chalk = reachBeside("iju_fenbi", "iju_x2");
         for (int release = 0; release < test.idleReleases; ++release) {
             tap(chalk);
             pass(0.4_s);
@@ -143,7 +143,7 @@ TEST_F(Level6, TheScissorsReturnHoweverTheChalkIsReleasedAtTheFoldLine) {
 
 TEST_F(Level6, BothNotchesCanBeCutInOneStroke) {
     openLevel(6);
-    ASSERT_TRUE(grab(reach("iju_jd", "iju_x1"), kScissorsTip));
+    ASSERT_TRUE(grab(reachBeside("iju_jd", "iju_x1"), kScissorsTip));
     screenshot("notches");
     touchWithTip(named("tishi_node/cut", 2));
     touchWithTip(named("tishi_node/cut", 3));
@@ -158,7 +158,7 @@ TEST_F(Level6, BothNotchesCanBeCutInOneStroke) {
 
 TEST_F(Level6, ScissorsSnatchedAsTheyFadeInCannotCutANotchTwice) {
     openLevel(6);
-    const Node* scissors = reach("iju_jd", "iju_x1");
+    const Node* scissors = reachBeside("iju_jd", "iju_x1");
     carry(scissors, named("tishi_node/cut", 2), kScissorsTip);
     for (int snatch = 0; snatch < 200 && !isSwipeOffered(); ++snatch) {
         press(centerOf(scissors));
@@ -175,7 +175,7 @@ TEST_F(Level6, ScissorsSnatchedAsTheyFadeInCannotCutANotchTwice) {
 
 TEST_F(Level6, TwelveLumpsFillTheSpotsInTurnAndTheMachineSewsFor15Seconds) {
     openLevel(6);
-    const Node* cotton = reach("mianhua", "bu");
+    const Node* cotton = reachBeside("mianhua", "bu");
     carry(cotton, named("iju_sai4"), kMiddle);
     EXPECT_EQ(shown("iju_sai4"), nullptr);
 
@@ -216,7 +216,7 @@ TEST_F(Level6, EveryPatternAndDecorationCanBeChosenAndTheNextVisitStartsBlank) {
     for (int number = 1; number <= 6; ++number) {
         ASSERT_TRUE(chooseFromList(number));
         pass(1_s);
-        EXPECT_EQ(isOkOffered(), number > 1);
+        EXPECT_EQ(listOffersOk(), number > 1);
         ASSERT_TRUE(scribble(usable("shuazi"), named("dian1"), kBrushTip));
         EXPECT_GT(paintedWith(number), 99);
         screenshot("pattern" + std::to_string(number));
@@ -226,10 +226,9 @@ TEST_F(Level6, EveryPatternAndDecorationCanBeChosenAndTheNextVisitStartsBlank) {
     EXPECT_FALSE(grab(named("shuazi")));
     pass(1.5_s);
     for (int number = 1; number <= 6; ++number) {
-        EXPECT_EQ(isOkOffered(), number > 1);
+        EXPECT_EQ(listOffersOk(), number > 1);
         ASSERT_TRUE(chooseFromList(number));
-        EXPECT_THAT(static_cast<Sprite*>(named("dian1/zhuangshi"))->picture(),
-                    EndsWith(std::to_string(number) + ".png"));
+        EXPECT_THAT(pictureOf("dian1/zhuangshi"), EndsWith(std::to_string(number) + ".png"));
         pass(2_s);
         screenshot("decoration" + std::to_string(number));
     }

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Vec2 kBeamEnd{0.05f, 0.09f};
 constexpr Vec2 kBristles{0.15f, 0.42f};
-constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kBlade{0, 1};
 
 bool cutLenses(LevelPlayer& player) {

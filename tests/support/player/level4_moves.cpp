@@ -11,7 +11,6 @@ namespace {
 constexpr Vec2 kBristles{0.3f, 0.13f};
 constexpr Vec2 kNib{0, 1};
 constexpr Vec2 kDrillBit{0, 0};
-constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr float kStrokeSpacing = 20;
 
 bool pressOk(LevelPlayer& player) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "kit/lists/item_list.h"
 #include "kit/opacity.h"
 #include "support/player/level_player.h"
 
@@ -12,7 +11,6 @@ namespace {
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kKnifePoint{0, 0};
 constexpr Vec2 kHammerFace{0.15f, 0.61f};
-constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 bool carve(LevelPlayer& player) {
     Node* shape = player.shown("root/tuan");

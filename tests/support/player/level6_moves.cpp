@@ -1,6 +1,5 @@
 #include "support/player/level6_moves.h"
 
-#include "kit/lists/item_list.h"
 #include "promo/suggestions.h"
 
 using namespace engine;
@@ -47,8 +46,7 @@ bool stuff(LevelPlayer& player) {
 
 // A stroke on the cushion brings the list's OK out.
 bool paint(LevelPlayer& player) {
-    const kit::AutoMoveListView* list = player.openList();
-    return list && !list->ui("btn_ok")->isVisible() &&
+    return player.openList() && !player.listOffersOk() &&
            player.scribble(player.usable("shuazi"), player.shown("dian1"), kBrushTip);
 }
 

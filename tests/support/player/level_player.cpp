@@ -59,6 +59,13 @@ void LevelPlayer::openLevel(int level, Size window, unsigned seed) {
     }
 }
 
+void LevelPlayer::leaveAndComeBack() {
+    for (const CURRENTSCENE scene : {CURRENTSCENE::Map, sceneId()}) {
+        ScreenManager::getInstance()->changeScene(scene);
+        pass(3.5_s);
+    }
+}
+
 bool LevelPlayer::playUntil(const std::function<bool()>& condition, Seconds limit) {
     const long end = game().stepCount() + std::lround(limit / kStep);
     while (!condition()) {
@@ -76,6 +83,12 @@ Node* LevelPlayer::playUntilUsable(std::string_view path, std::optional<int> tag
         throw std::runtime_error("never usable: " + std::string(path));
     }
     return usable(path, tag);
+}
+
+Node* LevelPlayer::reach(std::string_view tool) {
+    Node* node = playUntilUsable(tool);
+    pass(1_s);
+    return node;
 }
 
 bool LevelPlayer::playToCelebration() {
@@ -134,6 +147,11 @@ Node* LevelPlayer::named(std::string_view path, std::optional<int> tag) {
     return nodes.empty() ? nullptr : nodes.back();
 }
 
+std::string LevelPlayer::pictureOf(std::string_view path) {
+    const auto* sprite = dynamic_cast<Sprite*>(named(path));
+    return sprite ? sprite->picture() : "";
+}
+
 Node* LevelPlayer::heldCopy() {
     return dragCopy() && dragCopy()->isVisible() ? dragCopy() : nullptr;
 }
@@ -154,6 +172,10 @@ std::vector<ListIconView*> LevelPlayer::listIcons() {
 bool LevelPlayer::listHasChoice() {
     return std::ranges::any_of(listIcons(),
                                [](Node* icon) { return icon->child(ListIconView::kMarkerName); });
+}
+
+bool LevelPlayer::listOffersOk() {
+    return openList() && openList()->ui("btn_ok")->isVisible();
 }
 
 // Gestures.

@@ -9,6 +9,9 @@ class ListIconView;
 
 namespace support {
 
+/// The tip of a tool that works with its middle.
+constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+
 /// Wins levels with touches alone. It remembers nothing of the game: each gesture follows from what is on the
 /// screen now, so it can take over at any stage. Its finger stays inside the window. With LUNA_SCREENSHOTS
 /// set to a folder, it saves a picture there before every gesture and in the middle of every drag.
@@ -19,10 +22,14 @@ public:
 
     /// Launches on the map, taps the level's stop and waits for the level.
     void openLevel(int level, engine::Size window = frame::kDesignSize, unsigned seed = 1);
+    /// Switches to the map and back, wherever the level has got to.
+    void leaveAndComeBack();
     /// Plays on until the condition holds between two gestures; false if it does not in that much game time.
     [[nodiscard]] bool playUntil(const std::function<bool()>& condition, engine::Seconds limit = 900);
     /// Plays on until that node can be used, and gives it. Throws if it never can.
     engine::Node* playUntilUsable(std::string_view path, std::optional<int> tag = {});
+    /// The same for a tool, which is also given time to fly in.
+    engine::Node* reach(std::string_view tool);
     [[nodiscard]] bool playToCelebration();
     /// From the map to the celebration.
     [[nodiscard]] bool winLevel(int level, engine::Size window = frame::kDesignSize, unsigned seed = 1);
@@ -37,12 +44,15 @@ public:
     engine::Node* usable(std::string_view path, std::optional<int> tag = {});
     /// The topmost node of that path, also one that shows only once its tool is picked up; or null.
     engine::Node* named(std::string_view path, std::optional<int> tag = {});
+    /// The file that the sprite of that path shows.
+    std::string pictureOf(std::string_view path);
     /// The floating copy of a dragged tool while it can be seen, or null.
     engine::Node* heldCopy();
     /// The item list, if it is in and has stopped sliding.
     kit::AutoMoveListView* openList();
     std::vector<kit::ListIconView*> listIcons();
     bool listHasChoice();
+    bool listOffersOk();
 
     // Whole gestures. Each tells whether it touched the screen, and does nothing for a null node, so that a
     // level's moves read `return tapOn(usable("a")) || carry(usable("b"), named("c")) || ...`.
