@@ -6,6 +6,7 @@
 #include "frame/ui_layer.h"
 #include "screens/home/home_view.h"
 #include "screens/map/map_view.h"
+#include "screens/policy/policy_manager.h"
 #include "support/game_fixture.h"
 
 using namespace engine;
@@ -92,6 +93,17 @@ TEST_F(ScreenSwitch, WithoutTheCoverPopUpsAndEffectsStay) {
     EXPECT_EQ(UiLayer::getInstance()->childCount(), 1u);
     EXPECT_THAT(audio().loops(), SizeIs(1));
     EXPECT_FALSE(root().hasAction(DUIHUA_ACTION_TAG));
+}
+
+TEST_F(ScreenSwitch, OnlyTheFirstArrivalAtHomeFetchesThePolicy) {
+    launch({.scene = Map});
+    auto& policy = *screens::YinSiZhengCeManager::getInstance();
+    for (const bool first : {true, false}) {
+        policy.setYinSiNeiRong("");
+        switchTo(Home, false);
+        step();
+        EXPECT_EQ(policy.getYinSiNeiRong().empty(), !first);
+    }
 }
 
 TEST_F(ScreenSwitch, EachScreenAsksTheHostForItsOwnAds) {
