@@ -7,6 +7,8 @@
 #include "engine/net/url.h"
 #include "engine/text/label.h"
 #include "promo/promo_fixture.h"
+#include "screens/rating/rating_prompt.h"
+#include "support/player/level_fixture.h"
 
 using namespace engine;
 using namespace testing;
@@ -85,6 +87,32 @@ TEST_F(BundledSite, FillsEveryViewWithoutOpeningASocket) {
     start();
     awaitAnswers();
     EXPECT_GT(networkSockets, before);
+}
+
+using DefaultSettings = support::LevelFixture;
+
+TEST_F(DefaultSettings, AWholeRunThroughAllLevelsOpensNoSocket) {
+    const int before = networkSockets;
+    launch();
+    pass(1_s);
+    tap("agree");
+    pass(10_s);
+    tap("kaishi");
+    for (int level = 1; level <= 6; ++level) {
+        pass(5_s);
+        if (const auto* prompt = view<screens::PingFenView>()) tap(prompt->ui("bg/close"));
+        pass(1_s);
+        tap("step", level);
+        pass(5_s);
+        ASSERT_EQ(sceneId(), frame::levelScene(level));
+        ASSERT_TRUE(playToCelebration());
+        tap("mainbtn_next");
+    }
+    pass(5_s);
+    game().back();
+    pass(120_s);
+    ASSERT_TRUE(shown("tuichu_view"));
+    EXPECT_EQ(networkSockets, before);
 }
 
 class BundledSiteWindows : public BundledSite, public WithParamInterface<int> {};

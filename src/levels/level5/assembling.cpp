@@ -15,6 +15,7 @@ constexpr Canvas kWheelPaint{.file = "uhy_5/2/iju_huawen0.png", .radius = 20, .s
 
 constexpr float kNailReachDiameter = 70;
 constexpr float kNailHintScale = 0.35f;
+constexpr Seconds kOpeningTime = 0.5;
 constexpr Seconds kStrikeTime = 1.25;
 
 constexpr Vec2 kOffToTheRight{800, 0};
@@ -41,11 +42,8 @@ void ZUPAGK5PinZhuangView::onRun() {
     addOkSparkle(ui("btn_ok"));
     ui("root")->setPosition(ui("root")->position() - kRoomForTray);
 
-    setInputEnabled(false);
-    run(after(0.5_s, [this] {
-        hands().addClickHead(brokenToy());
-        setInputEnabled(true);
-    }));
+    lockInputFor(kOpeningTime);
+    run(after(kOpeningTime, [this] { hands().addClickHead(brokenToy()); }));
 }
 
 void ZUPAGK5PinZhuangView::onPress(const Touch& touch) {
@@ -60,7 +58,7 @@ void ZUPAGK5PinZhuangView::onPress(const Touch& touch) {
         Canvas::beginStroke(point);
     } else if (Node* carriage = firstHit(tray()->children(), point)) {
         takeCarriage(carriage, touch);
-    } else if (hitsActive(hammer(), point)) {
+    } else if (getIsClickNode(hammer(), point)) {
         takeHammer(touch);
     } else if (hitsActive(nailBox(), point)) {
         takeNail(touch);
@@ -170,8 +168,8 @@ void ZUPAGK5PinZhuangView::hangCarriageAt(Vec2 point) {
         if (isFitted(seat) || !getIsClickNode(seat, point)) continue;
         fit(seat);
         retireDraggedTool();
+        if (std::ranges::all_of(seats(), isFitted)) lowerTray();
     }
-    if (std::ranges::all_of(seats(), isFitted)) lowerTray();
 }
 
 void ZUPAGK5PinZhuangView::lowerTray() {
@@ -192,7 +190,6 @@ void ZUPAGK5PinZhuangView::paintAt(Vec2 point) {
 }
 
 void ZUPAGK5PinZhuangView::dismissBrush() {
-    endDrag();
     driftAway(brush(), kOffToTheRight);
 }
 

@@ -125,13 +125,13 @@ void ZUPAGK5View::onOkPressed() {
         case kLampsDone: return run(after(0.75_s, [this] { addList(GK5_DECORATION); }));
         case kDecorationDone:
             if (!assembling) return;
-            showCarouselOnTable();
+            showOnTable(assembling->carousel());
             return assembling->showOff();
     }
 }
 
-void ZUPAGK5View::showCarouselOnTable() {
-    const Carousel copy = popUp()->carousel().copyTo(ui("zhuozi/node"));
+void ZUPAGK5View::showOnTable(const Carousel& carousel) {
+    const Carousel copy = carousel.copyTo(ui("zhuozi/node"));
     copy.blink();
     run(after(0.5_s, [copy] {
         copy.turn();

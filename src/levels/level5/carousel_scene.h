@@ -4,6 +4,7 @@
 
 namespace levels {
 
+class Carousel;
 class ZUPAGK5PinZhuangView;
 
 /// Level 5: the carousel on Grandma's music box is broken, and Luna carves, builds and decorates a new one.
@@ -20,7 +21,7 @@ private:
     void leaveForWorkshop();
     void startAssembling();
     void onOkPressed();
-    void showCarouselOnTable();
+    void showOnTable(const Carousel& carousel);
     void comeBack();
     void cheerDog();
 

@@ -58,16 +58,12 @@ void CarvingTemplate::onDragMoved(Node* tool, Vec2 tip) {
 
 void CarvingTemplate::onDragReleased(Node* tool) {
     if (tool->opacity() != kSpent) return;
-    if (tool == pencil()) {
-        run(bringToolAfter(0.5_s, knife()));
-    } else {
-        run(after(0.5_s, [this] { clearAway(); }));
-    }
+    if (tool == pencil()) return run(bringToolAfter(0.5_s, knife()));
+    run(after(0.5_s, [this] { clearAway(); }));
 }
 
 void CarvingTemplate::trace(Vec2 tip) {
-    canvas_.paint(shape(), tip, traced_);
-    if (!getIsClickNode(shape(), tip)) return;
+    if (!canvas_.paint(shape(), tip, traced_)) return;
     playScratch();
 
     const float percent = canvas_.percentOf(traced_);
@@ -103,10 +99,7 @@ void CarvingTemplate::clearAway() {
     Node* piece = ui("root/huawen");
     piece->run(sequence(moveBy(0.35_s, kLift), call([piece] { flyOff(piece, kOffTheBench); })));
     run(after(1.5_s, [this] { flyOff(ui("root/shengyu"), -kOffTheBench); }));
-    run(after(2.5_s, [this] {
-        report(kDoneEvent);
-        removeFromParent();
-    }));
+    run(after(2.5_s, [this] { reportAndLeave(kDoneEvent); }));
 }
 
 }  // namespace levels

@@ -1,6 +1,5 @@
 #include "levels/level6/cushion_list.h"
 
-#include "levels/level6/cushion_scene.h"
 #include "levels/storyboard.h"
 
 namespace levels {
@@ -13,11 +12,11 @@ void ZUPAGK6ListIconView::onClick() {
     switch (getIconStyle()) {
         case GK6_PATTERN:
             choices().setGK6HuaWenZUPAGAME(getIconNum());
-            return scene()->callback(ZUPAGK6View::kPatternEvent);
+            return scene()->callback(kPatternEvent);
         case GK6_DECORATION:
             list()->showOk();
             choices().setGK6ZhuangShiZUPAGAME(getIconNum());
-            return scene()->callback(ZUPAGK6View::kDecorationEvent);
+            return scene()->callback(kDecorationEvent);
     }
 }
 

@@ -35,7 +35,7 @@ void ZUPAGK6View::onRun() {
     hideNodes(getUINode(), {"shuazi", "dian1", "dian2"});
     hideNodes(dog(), {"erduo1", "erduo2", "kaixin"});
     clearCanvasOnExit(kCanvas.file);
-    playOwnIntro();
+    findDogCalling();
 }
 
 void ZUPAGK6View::onDialogClosed(int number) {
@@ -48,13 +48,13 @@ void ZUPAGK6View::onDialogClosed(int number) {
 
 void ZUPAGK6View::callback(const std::string& event) {
     if (event == ZUPAGK6ZhiZuoView::kDoneEvent) closeBehindCover(kWorkshopView, [this] { presentCushion(); });
-    if (event == kPatternEvent) offerTool(brush());
-    if (event == kDecorationEvent) showDecoration();
-    if (event == LevelList::kOkEvent) okPresses_++ == 0 ? finishPainting() : cheerDogUp();
+    if (event == ZUPAGK6ListIconView::kPatternEvent) offerTool(brush());
+    if (event == ZUPAGK6ListIconView::kDecorationEvent) showDecoration();
+    if (event == LevelList::kOkEvent) onOkPressed();
 }
 
-// The dog calls, and Luna comes. The pop-up pauses the level until it is closed.
-void ZUPAGK6View::playOwnIntro() {
+// The pop-up pauses the level until it is closed.
+void ZUPAGK6View::findDogCalling() {
     const auto callForHelp = [this] {
         dog()->run(jumpBy(0.5_s, {}, 20));
         bark();
@@ -97,6 +97,11 @@ bool ZUPAGK6View::onTouchBegan(const Touch& touch) {
 void ZUPAGK6View::onDragMoved(Node*, Vec2 tip) {
     const std::string pattern = numbered("uhy_6/sy/sy/iju_dian1_", choices().getGK6HuaWenZUPAGAME(), ".png");
     if (kCanvas.paint(cushion(), tip, pattern)) list()->showOk();
+}
+
+void ZUPAGK6View::onOkPressed() {
+    if (okPresses_++ == 0) return finishPainting();
+    cheerDogUp();
 }
 
 void ZUPAGK6View::finishPainting() {

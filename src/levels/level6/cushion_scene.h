@@ -7,9 +7,6 @@ namespace levels {
 /// Level 6: Luna sews the sad dog a new cushion, and the child paints and decorates it.
 class ZUPAGK6View final : public LevelScene {
 public:
-    static constexpr const char* kPatternEvent = "huawen_call";
-    static constexpr const char* kDecorationEvent = "zhuangshi_call";
-
     void callback(const std::string& event) override;
     bool onTouchBegan(const engine::Touch& touch) override;
 
@@ -18,9 +15,10 @@ private:
     void onDialogClosed(int number) override;
     void onDragMoved(engine::Node* tool, engine::Vec2 tip) override;
 
-    void playOwnIntro();
+    void findDogCalling();
     void openWorkshop();
     void presentCushion();
+    void onOkPressed();
     void finishPainting();
     void showDecoration();
     void cheerDogUp();

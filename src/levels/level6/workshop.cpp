@@ -5,11 +5,6 @@
 namespace levels {
 namespace {
 
-constexpr const char* kFoldEvent = "huadong_zhedie";
-constexpr const char* kOpenEvent = "huadong_dakai";
-constexpr const char* kRingEvent = "huadong_neiquan";
-constexpr const char* kEdgeEvent = "huadong_feng";
-
 constexpr int kIronStrokes = 200;
 
 constexpr Grip kChalkGrip{.probe = {-0.69f, 0.68f}, .scale = 0.9f};
@@ -48,16 +43,16 @@ void ZUPAGK6ZhiZuoView::completeChalkCircle() {
 }
 
 void ZUPAGK6ZhiZuoView::onPress(const Touch& touch) {
-    if (hitsActive(cotton(), touch.location)) return takeCotton(touch);
-    if (hitsActive(scissors(), touch.location)) return takeScissors(touch);
-    if (hitsActive(iron(), touch.location)) return takeIron(touch);
-    if (hitsActive(chalk(), touch.location)) return takeChalk(touch);
+    if (getIsClickNode(cotton(), touch.location)) return takeCotton(touch);
+    if (getIsClickNode(scissors(), touch.location)) return takeScissors(touch);
+    if (getIsClickNode(iron(), touch.location)) return takeIron(touch);
+    if (getIsClickNode(chalk(), touch.location)) return takeChalk(touch);
 }
 
 void ZUPAGK6ZhiZuoView::onDragMoved(Node* tool, Vec2 probe) {
     if (tool == iron()) ironAt(probe);
-    if (tool == chalk()) chalkMode_ == ChalkMode::Circle ? chalkCircleAt(probe) : chalkLineAt(probe);
-    if (tool == scissors()) scissorsMode_ == ScissorsMode::Circle ? cutCircleAt(probe) : cutNotchAt(probe);
+    if (tool == chalk()) chalkAt(probe);
+    if (tool == scissors()) cutAt(probe);
     if (tool == cotton()) stuffAt(probe);
 }
 
@@ -67,20 +62,14 @@ void ZUPAGK6ZhiZuoView::onDragReleased(Node* tool) {
 }
 
 void ZUPAGK6ZhiZuoView::callback(const std::string& event) {
-    if (event == kFoldEvent) fold();
-    if (event == kOpenEvent) unfold();
-    if (event == kRingEvent) sewInnerRing();
-    if (event == kEdgeEvent) sewEdge();
+    if (event == kFoldSwipe.event) fold();
+    if (event == kOpenSwipe.event) unfold();
+    if (event == kRingSwipe.event) sewInnerRing();
+    if (event == kEdgeSwipe.event) sewEdge();
 }
 
-void ZUPAGK6ZhiZuoView::offerSwipe(Mark place) {
-    const auto offer = [&](SwipeShape shape, const char* event) {
-        GameHelper::createJianTouWithTag(shape, this, mark(place), 1, event);
-    };
-    if (place == kFoldSwipe) offer(SwipeShape::Line, kFoldEvent);
-    if (place == kOpenSwipe) offer(SwipeShape::Line, kOpenEvent);
-    if (place == kRingSwipe) offer(SwipeShape::Circle, kRingEvent);
-    if (place == kEdgeSwipe) offer(SwipeShape::Left, kEdgeEvent);
+void ZUPAGK6ZhiZuoView::offerSwipe(const Swipe& swipe) {
+    GameHelper::createJianTouWithTag(swipe.shape, this, mark(swipe.markTag), 1, swipe.event);
 }
 
 void ZUPAGK6ZhiZuoView::bringBack(Node* tool) {
@@ -134,6 +123,11 @@ void ZUPAGK6ZhiZuoView::takeChalk(const Touch& touch) {
     if (const Node* dash = nextDash()) particles().addGuideTiShi(dash->child("tu"), 1);
 }
 
+void ZUPAGK6ZhiZuoView::chalkAt(Vec2 point) {
+    if (chalkMode_ == ChalkMode::Line) return chalkLineAt(point);
+    chalkCircleAt(point);
+}
+
 void ZUPAGK6ZhiZuoView::chalkCircleAt(Vec2 point) {
     if (!nextDash() || !getIsClickNodeCircle(nextDash()->child("tu"), point, kDashDiameter)) return;
 
@@ -141,8 +135,10 @@ void ZUPAGK6ZhiZuoView::chalkCircleAt(Vec2 point) {
     ParticleSystem* puff = addParticleAtProbe("Tamberlyn/fenbi.plist");
     puff->setZ(-1);
     emitFor(puff, 0.2_s);
-    chalkedCircle()->childWithTag(chalkIndex_)->setVisible(true);
-    sounds().playClickToolDouDou();
+    if (Node* stroke = chalkedCircle()->childWithTag(chalkIndex_)) {
+        stroke->setVisible(true);
+        sounds().playClickToolDouDou();
+    }
 
     ++chalkIndex_;
     if (nextDash()) return;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/audio/audio.h"
+#include "kit/hints/swipe_guide.h"
 #include "levels/mini_game.h"
 
 namespace levels {
@@ -17,8 +20,17 @@ public:
 private:
     enum class ChalkMode { Circle = 0, Line = 2 };
     enum class ScissorsMode { Circle = 0, Notches = 2 };
-    /// The tags of the places under "tishi_node".
-    enum Mark { kFoldSwipe = 1, kFirstNotch, kSecondNotch, kOpenSwipe, kRingSwipe, kEdgeSwipe };
+
+    /// A swipe guide, the tag of the mark on which it lies, and what it sends once traced.
+    struct Swipe {
+        kit::SwipeShape shape;
+        int markTag;
+        const char* event;
+    };
+    static constexpr Swipe kFoldSwipe{kit::SwipeShape::Line, 1, "huadong_zhedie"};
+    static constexpr Swipe kOpenSwipe{kit::SwipeShape::Line, 4, "huadong_dakai"};
+    static constexpr Swipe kRingSwipe{kit::SwipeShape::Circle, 5, "huadong_neiquan"};
+    static constexpr Swipe kEdgeSwipe{kit::SwipeShape::Left, 6, "huadong_feng"};
 
     void onRun() override;
     void onPress(const engine::Touch& touch) override;
@@ -26,7 +38,7 @@ private:
     void onDragReleased(engine::Node* tool) override;
 
     void completeChalkCircle();
-    void offerSwipe(Mark place);
+    void offerSwipe(const Swipe& swipe);
     void bringBack(engine::Node* tool);
 
     void takeIron(const engine::Touch& touch);
@@ -34,10 +46,12 @@ private:
     void finishIroning();
     void offerChalk();
     void takeChalk(const engine::Touch& touch);
+    void chalkAt(engine::Vec2 point);
     void chalkCircleAt(engine::Vec2 point);
     void offerScissors();
 
     void takeScissors(const engine::Touch& touch);
+    void cutAt(engine::Vec2 point);
     void cutCircleAt(engine::Vec2 point);
     void fold();
     void chalkLineAt(engine::Vec2 point);
@@ -63,7 +77,8 @@ private:
     engine::Node* dashedCircle() const { return ui("1/xu_node"); }
     engine::Node* chalkedCircle() const { return ui("1/shi_node"); }
     engine::Node* cover() const { return ui("3/bu"); }
-    engine::Node* mark(Mark tag) const { return ui("tishi_node")->childWithTag(tag); }
+    engine::Node* mark(int tag) const { return ui("tishi_node")->childWithTag(tag); }
+    std::array<engine::Node*, 2> notches() const { return {mark(2), mark(3)}; }
     /// Null once the circle is complete.
     engine::Node* nextDash() const { return dashedCircle()->childWithTag(chalkIndex_); }
     engine::Node* spotToStuff() const;

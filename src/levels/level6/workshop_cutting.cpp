@@ -12,7 +12,6 @@ constexpr const char* kChalkSound = "Tamberlyn/fenbi.mp3";
 constexpr Vec2 kChalkTip{18, 148};
 constexpr float kDiscZoom = 1.8f;
 constexpr float kNotchDiameter = 100;
-constexpr int kNotches = 2;
 
 void wipeOff(const Node* circle) {
     for (Node* segment : circle->children()) {
@@ -32,9 +31,14 @@ void turnOver(Node* from, Node* to) {
 void ZUPAGK6ZhiZuoView::takeScissors(const Touch& touch) {
     pickUp(scissors(), touch, kScissorsGrip);
     if (scissorsMode_ != ScissorsMode::Notches) return;
-    for (Node* notch : {mark(kFirstNotch), mark(kSecondNotch)}) {
+    for (Node* notch : notches()) {
         if (notch->isVisible()) particles().addEffTiShi(notch, 1);
     }
+}
+
+void ZUPAGK6ZhiZuoView::cutAt(Vec2 point) {
+    if (scissorsMode_ == ScissorsMode::Notches) return cutNotchAt(point);
+    cutCircleAt(point);
 }
 
 void ZUPAGK6ZhiZuoView::cutCircleAt(Vec2 point) {
@@ -91,7 +95,7 @@ void ZUPAGK6ZhiZuoView::chalkLineAt(Vec2 point) {
 }
 
 void ZUPAGK6ZhiZuoView::cutNotchAt(Vec2 point) {
-    for (Node* notch : {mark(kFirstNotch), mark(kSecondNotch)}) {
+    for (Node* notch : notches()) {
         if (getIsClickNodeCircle(notch, point, kNotchDiameter)) cutNotch(notch);
     }
 }
@@ -107,7 +111,7 @@ void ZUPAGK6ZhiZuoView::cutNotch(Node* notch) {
     run(after(1_s, [this, cutting, notch = Ref(notch)] {
         cutting->removeFromParent();
         notch->setVisible(false);
-        if (cutCount_ == kNotches) return finishNotches();
+        if (cutCount_ == std::ssize(notches())) return finishNotches();
         restoreTool(scissors(), 0.5_s);
     }));
 }

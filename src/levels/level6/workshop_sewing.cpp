@@ -119,9 +119,12 @@ void ZUPAGK6ZhiZuoView::sewInnerRing() {
 
 void ZUPAGK6ZhiZuoView::sewEdge() {
     ++sewCount_;
-    cover()->run(sequence(stitch(numbered("iju_xian", sewCount_), 2_s, 1_s, rotateBy(1_s, 90)), call([this] {
-                              sewCount_ < kLastSeam ? offerSwipe(kEdgeSwipe) : putMachineAway();
-                          })));
+    const auto goOn = [this] {
+        if (sewCount_ < kLastSeam) return offerSwipe(kEdgeSwipe);
+        putMachineAway();
+    };
+    const std::string seam = numbered("iju_xian", sewCount_);
+    cover()->run(sequence(stitch(seam, 2_s, 1_s, rotateBy(1_s, 90)), call(goOn)));
 }
 
 void ZUPAGK6ZhiZuoView::putMachineAway() {

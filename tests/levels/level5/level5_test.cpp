@@ -1,5 +1,7 @@
 #include "engine/widgets/loading_bar.h"
+#include "frame/data_manager.h"
 #include "frame/sound_manager.h"
+#include "kit/lists/item_list.h"
 #include "kit/opacity.h"
 #include "kit/paint/draw_manager.h"
 #include "support/player/level_fixture.h"
@@ -122,6 +124,22 @@ TEST_F(Level5, TheKnifeNeeds250MovesOnTheShape) {
     EXPECT_FALSE(board->isInScene());
 }
 
+TEST_F(Level5, TheToyLeavesOnceAndOneSweepSetsEveryNail) {
+    openLevel(5);
+    const Node* toy = reach("root/po");
+    const Vec2 place = named("root/waiceng")->position();
+    tap(toy);
+    tap(toy);
+    pass(3_s);
+    EXPECT_THAT(named("root/waiceng")->position(), support::IsAt(place));
+
+    ASSERT_TRUE(grab(usable("sy/dingzi_he"), support::kMiddle));
+    for (const Node* hole : allShown("dingzi_node/iju_luosi1")) moveTipTo(hole->positionInWindow());
+    EXPECT_FALSE(heldCopy() || shown("sy/chuizi"));
+    pass(1.1_s);
+    EXPECT_TRUE(shown("sy/chuizi") && !shown("sy/dingzi_he"));
+}
+
 TEST_F(Level5, TheHammerComesBackToTheHandOrToItsPlace) {
     openLevel(5);
     const Node* hammer = reach("sy/chuizi");
@@ -138,9 +156,45 @@ TEST_F(Level5, TheHammerComesBackToTheHandOrToItsPlace) {
     lift();
     pass(1.35_s);
     ASSERT_THAT(hammer->opacity(), AllOf(Gt(kSpent), Lt(kActive)));
+    ASSERT_TRUE(grab(hammer, kHammerFace)) << "it can be snatched as it fades in";
+    strike();
+    lift();
+    pass(0.5_s);
+    EXPECT_EQ(standingNails(), 3u);
     EXPECT_FALSE(grab(hammer));
-    pass(0.3_s);
-    EXPECT_TRUE(grab(hammer));
+}
+
+TEST_F(Level5, OtherFingersOnTheListLeaveTheHeldBrushAlone) {
+    openLevel(5);
+    ASSERT_TRUE(playUntil([this] { return listOffersOk(); }));
+    const Node* brush = usable("sy/bi");
+    frame::DataManager::getInstance()->setGK5HuaWenZUPAGAME(0);
+    press(centerOf(openList()->ui("quyu")), 1);
+    ASSERT_TRUE(grab(brush));
+    lift(1);
+    ASSERT_NE(frame::DataManager::getInstance()->getGK5HuaWenZUPAGAME(), 0);
+    EXPECT_FALSE(brush->isVisible()) << "no second brush";
+
+    press(centerOf(openList()->ui("btn_ok")), 1);
+    lift(1);
+    EXPECT_TRUE(openList() && heldCopy()) << "the OK waits for the brush to be put down";
+    letGo();
+    pass(0.1_s);
+    ASSERT_TRUE(workThroughList());
+    EXPECT_FALSE(grab(brush));
+}
+
+TEST_F(Level5, WithoutThePopUpTheListsEventsOnlyCount) {
+    openLevel(5);
+    auto* scene = screen<frame::BaseView>();
+    for (const char* event : {"huawen_call", "caideng_call", "zhuangshi_call"}) scene->callback(event);
+    for (const int style : {3, 4, 4, 4}) {
+        scene->callback("game_listview_btn_ok");
+        pass(2_s);
+        ASSERT_THAT(listIcons(), SizeIs(6));
+        EXPECT_EQ(listIcons().front()->getIconStyle(), style);
+    }
+    EXPECT_EQ(named("zhuozi/node")->childCount(), 0u);
 }
 
 TEST_F(Level5, TheCarouselOnTheTableIsTheChildsOwn) {

@@ -1,5 +1,4 @@
 #include "frame/data_manager.h"
-#include "frame/loading_view.h"
 #include "kit/hints/swipe_guide.h"
 #include "kit/lists/item_list.h"
 #include "kit/paint/canvas.h"
@@ -141,6 +140,17 @@ TEST_F(Level6, TheScissorsReturnHoweverTheChalkIsReleasedAtTheFoldLine) {
     }
 }
 
+TEST_F(Level6, ALateReleaseOfTheChalkBringsNoSecondPairOfScissors) {
+    openLevel(6);
+    ASSERT_TRUE(grab(reachBeside("iju_fenbi", "iju_x2"), kChalkTip));
+    touchWithTip(named("iju_x2"));
+    pass(2.9_s);
+    lift();
+    pass(0.8_s);
+    ASSERT_TRUE(grab(usable("sy/iju_jd")));
+    EXPECT_EQ(shown("sy/iju_jd"), nullptr);
+}
+
 TEST_F(Level6, BothNotchesCanBeCutInOneStroke) {
     openLevel(6);
     ASSERT_TRUE(grab(reachBeside("iju_jd", "iju_x1"), kScissorsTip));
@@ -208,6 +218,17 @@ TEST_F(Level6, TwelveLumpsFillTheSpotsInTurnAndTheMachineSewsFor15Seconds) {
     EXPECT_THAT(named("frj_zhen")->position(), IsAt(needleRest));
 }
 
+TEST_F(Level6, APatternChosenWhileTheBrushIsHeldBringsNoSecondBrush) {
+    openLevel(6);
+    const Node* brush = reach("shuazi");
+    DataManager::getInstance()->setGK6HuaWenZUPAGAME(0);
+    press(centerOf(openList()->ui("quyu")), 1);
+    ASSERT_TRUE(grab(brush));
+    lift(1);
+    ASSERT_NE(DataManager::getInstance()->getGK6HuaWenZUPAGAME(), 0);
+    EXPECT_FALSE(brush->isVisible());
+}
+
 TEST_F(Level6, EveryPatternAndDecorationCanBeChosenAndTheNextVisitStartsBlank) {
     openLevel(6);
     reachPatterns();
@@ -233,8 +254,7 @@ TEST_F(Level6, EveryPatternAndDecorationCanBeChosenAndTheNextVisitStartsBlank) {
         screenshot("decoration" + std::to_string(number));
     }
 
-    ScreenManager::getInstance()->changeScene(CURRENTSCENE::Level6);
-    ASSERT_TRUE(waitUntil([&] { return !view<LoadingView>(); }));
+    leaveAndComeBack();
     EXPECT_EQ(paintedWith(6), blank);
     EXPECT_EQ(DataManager::getInstance()->getGK6HuaWenZUPAGAME(), 6);
 }
