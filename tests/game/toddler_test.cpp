@@ -39,8 +39,11 @@ protected:
 
     /// Closes what the monkey has opened over the screen, as a parent would; false if something will not go.
     bool tidyUp() {
+        pass(0.5_s);
+        if (!wayOut() && !view<LoadingView>()) return true;
         for (int tries = 0; tries < 20; ++tries) {
-            pass(tries == 0 ? 0.5_s : 1.5_s);
+            // A tap on what is already leaving would fall through to the buttons beneath.
+            pass(1.5_s);
             if (view<LoadingView>()) continue;
             Node* button = wayOut();
             if (!button) return true;
