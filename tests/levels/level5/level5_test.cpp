@@ -127,11 +127,11 @@ TEST_F(Level5, TheKnifeNeeds250MovesOnTheShape) {
 TEST_F(Level5, TheToyLeavesOnceAndOneSweepSetsEveryNail) {
     openLevel(5);
     const Node* toy = reach("root/po");
-    const Vec2 place = named("root/waiceng")->position();
+    const Vec2 place = toy->position();
     tap(toy);
     tap(toy);
     pass(3_s);
-    EXPECT_THAT(named("root/waiceng")->position(), support::IsAt(place));
+    EXPECT_THAT(toy->position(), support::IsAt(place - Vec2{800, 0}));
 
     ASSERT_TRUE(grab(usable("sy/dingzi_he"), support::kMiddle));
     for (const Node* hole : allShown("dingzi_node/iju_luosi1")) moveTipTo(hole->positionInWindow());
