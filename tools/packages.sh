@@ -2,10 +2,10 @@
 
 play_packages=(
     g++ cmake ninja-build pkg-config python3
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libpango1.0-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libwebp-dev libpango1.0-dev
     libcurl4-openssl-dev rapidjson-dev libpugixml-dev libcli11-dev
     # The asset bake.
-    librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-mp3 lame
+    librsvg2-bin optipng webp abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-mp3 lame
     # Running: fonts, OpenGL, https, links and e-mail.
     fonts-quicksand fonts-noto-core fonts-noto-cjk
     libgl1 libgl1-mesa-dri libegl1 libegl-mesa0 libgles2

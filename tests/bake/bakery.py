@@ -30,9 +30,11 @@ def _paeth(left: int, above: int, corner: int) -> int:
     return min(left, above, corner, key=lambda value: abs(left + above - corner - value))
 
 
-def read_png(path: Path) -> list[list[str]]:
+def read_picture(path: Path) -> list[list[str]]:
     """Rows of pixels as 'rrggbb', or '' where they are clear."""
     png = path.read_bytes()
+    if path.suffix == ".webp":
+        png = subprocess.run(["dwebp", path, "-o", "-"], capture_output=True, check=True).stdout
     width, height, _, color_type = struct.unpack(">IIBB", png[16:26])
     depth = {2: 3, 6: 4}[color_type]
     start = png.index(b"IDAT") + 4  # test pictures are small enough for one chunk

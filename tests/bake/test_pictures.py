@@ -1,4 +1,4 @@
-from bakery import BakeTest, read_png, sheet
+from bakery import BakeTest, read_picture, sheet
 
 RED, BLUE = "ff0000", "0000ff"
 
@@ -10,14 +10,14 @@ class PictureTest(BakeTest):
               <rect x="11" y="10" width="2" height="1" data-png="dress.png"/>
               <g transform="translate(12 10)"><rect width="1" height="2" fill="#00f" data-png="belt.png"/></g>
             </g></g>""")})
-        self.assertEqual(read_png(self.out / "dress.png"), [["", RED, RED], ["", "", ""]])
-        self.assertEqual(read_png(self.out / "belt.png"), [["", "", BLUE]] * 2)
-        self.assertEqual(read_png(self.out / "belt@2x.png"), [["", "", "", "", BLUE, BLUE]] * 4)
+        self.assertEqual(read_picture(self.out / "dress.png"), [["", RED, RED], ["", "", ""]])
+        self.assertEqual(read_picture(self.out / "belt.png"), [["", "", BLUE]] * 2)
+        self.assertEqual(read_picture(self.out / "belt@2x.webp"), [["", "", "", "", BLUE, BLUE]] * 4)
 
     def test_the_large_picture_is_exactly_twice_the_small_one(self):
         self.bake({"a.svg": sheet('<rect width="8" height="8" data-size="3.4 3.4" data-png="a.png b/c.png"/>')})
-        for name, side in ("a.png", 3), ("a@2x.png", 6), ("b/c.png", 3), ("b/c@2x.png", 6):
-            self.assertEqual(read_png(self.out / name), [["000000"] * side] * side)
+        for name, side in ("a.png", 3), ("a@2x.webp", 6), ("b/c.png", 3), ("b/c@2x.webp", 6):
+            self.assertEqual(read_picture(self.out / name), [["000000"] * side] * side)
 
     def test_includes_lend_styles_and_ids_and_the_own_ids_win(self):
         paint = '<linearGradient id="paint"><stop stop-color="#{}"/></linearGradient>'
@@ -27,6 +27,6 @@ class PictureTest(BakeTest):
                              'data-include="palette.svg"'),
             "blue.svg": sheet(paint.format(BLUE) + '<use href="#pan" data-png="blue.png"/>', 'data-include="pan.svg"'),
         }, "--contact", self.folder / "contact.png")
-        self.assertEqual(read_png(self.out / "red.png")[4][4], RED)
-        self.assertEqual(read_png(self.out / "blue.png")[4][4], BLUE)
+        self.assertEqual(read_picture(self.out / "red.png")[4][4], RED)
+        self.assertEqual(read_picture(self.out / "blue.png")[4][4], BLUE)
         self.assertTrue((self.folder / "contact.png").read_bytes().startswith(b"\x89PNG"))

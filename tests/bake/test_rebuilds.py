@@ -1,4 +1,4 @@
-from bakery import BakeTest, read_png, sheet
+from bakery import BakeTest, read_picture, sheet
 
 LAYOUT = {"a.layout": "layout a.csb"}
 
@@ -23,8 +23,8 @@ class RebuildTest(BakeTest):
 
     def test_only_what_changed_is_written_again(self):
         self.assertEqual(self.rewritten_by({}), set())
-        self.assertEqual(self.rewritten_by(palette("blue")), {"pan.png", "pan@2x.png"})
-        self.assertEqual(read_png(self.out / "pan.png")[0][0], "0000ff")
+        self.assertEqual(self.rewritten_by(palette("blue")), {"pan.png", "pan@2x.webp"})
+        self.assertEqual(read_picture(self.out / "pan.png")[0][0], "0000ff")
         (self.out / "dot.png").unlink()
         self.assertEqual(self.rewritten_by({}), {"dot.png"})
 

@@ -11,6 +11,12 @@ namespace {
 
 class Drawing : public DrawingFixture {
 protected:
+    void writeDoubled(const std::string& file, const Image& image) const {
+        writePicture("doubled.png", image);
+        const std::string command = "cd '" + folder().string() + "' && cwebp -quiet -lossless doubled.png -o " + file;
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
     static Panel* addClip(Node& parent, const Rect& box) {
         auto* panel = create<Panel>();
         panel->setClipping(true);
@@ -93,7 +99,7 @@ TEST_F(Drawing, EnlargedEdgesHaveNoDarkFringe) {
 
 TEST_F(Drawing, TheDoubleResolutionIsTakenOnlyWhenMagnified) {
     writePicture("tile.png", Image(10, 10, kRed));
-    writePicture("tile@2x.png", Image(20, 20, kGreen));
+    writeDoubled("tile@2x.webp", Image(20, 20, kGreen));
     auto* sprite = addToScene<Sprite>("tile.png");
     EXPECT_EQ(pixel(shot(), 1, 1), kRed);
 
@@ -105,7 +111,7 @@ TEST_F(Drawing, TheDoubleResolutionIsTakenOnlyWhenMagnified) {
 TEST_F(Drawing, APictureDecodedAheadShowsInItsFirstFrame) {
     director().textures().decodeAhead(2);
     writePicture("large.png", Image(600, 600, kRed));
-    writePicture("large@2x.png", Image(1200, 1200, kRed));
+    writeDoubled("large@2x.webp", Image(1200, 1200, kRed));
     addToScene<Sprite>("large.png")->setScale(2);
     EXPECT_EQ(pixel(shot(), 1, 1), kRed);
 }

@@ -34,7 +34,7 @@ def draw(products: list[Product], baked_root: Path) -> bytes:
     cells = []
     x = y = bottom = GAP
     for path in shown.values():
-        png = (baked_root / pictures.doubled(path)).read_bytes()
+        png = pictures.as_png(products[0].place, (baked_root / pictures.doubled(path)).read_bytes())
         width, height = _shown_size(png)
         cell_width = max(width, round(len(path) * LETTER_WIDTH))
         if x + cell_width + GAP > WIDTH:

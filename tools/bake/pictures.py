@@ -3,8 +3,10 @@
 import math
 import posixpath
 import struct
+import tempfile
 import zlib
 from functools import partial
+from pathlib import Path
 from xml.sax.saxutils import escape
 
 from product import Place, Product, SourceError, digest, run_tool
@@ -18,8 +20,7 @@ PNG_WITH_ALPHA = 6
 
 
 def doubled(path: str) -> str:
-    stem, extension = posixpath.splitext(path)
-    return f"{stem}@2x{extension}"
+    return f"{posixpath.splitext(path)[0]}@2x.webp"
 
 
 def render(place: Place, document: str, zoom: int = 1) -> bytes:
@@ -41,12 +42,27 @@ def _is_blank(png: bytes) -> bool:
     return not any(rows)
 
 
-def _render_cutout(element: Element, document: str, zoom: int) -> bytes:
-    png = render(element.place, document, zoom)
+def _render_single(element: Element, document: str) -> bytes:
+    png = render(element.place, document)
     meant_to_be_blank = element.tag == "g" and len(list(element.walk())) == 1
-    if zoom == 1 and not meant_to_be_blank and _is_blank(png):
+    if not meant_to_be_blank and _is_blank(png):
         raise SourceError(element.place, "the picture is blank: nothing of it shows in its frame")
-    return png
+    # Without row filters, drawn art packs a fifth smaller.
+    with tempfile.TemporaryDirectory() as folder:
+        file = Path(folder, "picture.png")
+        file.write_bytes(png)
+        run_tool(element.place, ["optipng", "-quiet", "-nx", "-f0", "-zc9", "-zs0", file])
+        return file.read_bytes()
+
+
+def _render_doubled(element: Element, document: str) -> bytes:
+    """As WebP, which takes half the room. Smooth areas stay exact; at edges a channel may be off by 4 of 255."""
+    command = ["cwebp", "-quiet", "-z", 3, "-near_lossless", 40, "-o", "-", "--", "-"]
+    return run_tool(element.place, command, render(element.place, document, 2))
+
+
+def as_png(place: Place, doubled_picture: bytes) -> bytes:
+    return run_tool(place, ["dwebp", "-quiet", "-o", "-", "--", "-"], doubled_picture)
 
 
 def _box(element: Element, attribute: str, form: str) -> list[float]:
@@ -134,7 +150,7 @@ def plan(sheet: Sheet) -> list[Product]:
             continue
         document = Cutout(sheet, element).document()
         for path in element.attributes["data-png"].split():
-            for zoom, name in (1, path), (2, doubled(path)):
-                key = digest(f"picture at {zoom}x", document)
-                products.append(Product(name, element.place, key, partial(_render_cutout, element, document, zoom)))
+            for name, form, make in (path, "1x, packed", _render_single), (doubled(path), "2x as WebP", _render_doubled):
+                key = digest(f"picture at {form}", document)
+                products.append(Product(name, element.place, key, partial(make, element, document)))
     return products

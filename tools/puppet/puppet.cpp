@@ -14,7 +14,8 @@ Puppet::Puppet(const Options& options)
     : home_(options.home.empty() ? temporaryHome_.emplace().path() : options.home),
       capture_([this](LogKind kind, const std::string& line) {
           if (kind == LogKind::Warning) warnings_.push_back(line);
-      }) {
+      }),
+      runStep_(options.runStep) {
     host_.setAnswer("getLanguage", std::to_string(static_cast<int>(options.language)));
     host_.setAnswer("getSDPictures", home_ / "screenshot.png");
     for (const auto& [method, answer] : options.answers) host_.setAnswer(method, answer);
@@ -27,7 +28,8 @@ Puppet::Puppet(const Options& options)
                                      .serverAddress = options.server,
                                      .randomSeed = options.seed,
                                      .host = options.host ? options.host : &host_,
-                                     .audio = &audio_});
+                                     .audio = options.audio ? options.audio : &audio_,
+.display = options.display});
     application.launch();
     if (!options.scene) return;
     // The consent that is skipped is not to be heard either.
@@ -36,7 +38,7 @@ Puppet::Puppet(const Options& options)
 }
 
 void Puppet::step(long count) {
-    for (; count > 0; --count, ++stepCount_) director_->step();
+    for (; count > 0; --count, ++stepCount_) runStep_();
 }
 
 void Puppet::pass(Seconds time) {

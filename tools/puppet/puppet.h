@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ struct Options {
     std::map<std::string, std::optional<std::string>> answers{};
     /// Takes the game's calls in place of the recording host, and outlives the puppet.
     engine::Host* host = nullptr;
+
+    // For measuring. Both of these outlive the puppet; without them it draws offscreen and records its sounds.
+    engine::Display* display = nullptr;
+    engine::Audio* audio = nullptr;
+    /// Stands in for the director's step, which it has to call.
+    std::function<void()> runStep = [] { engine::director().step(); };
 };
 
 /// The real game, launched without a display and with a clock that moves only when told. One exists at a
@@ -69,6 +76,7 @@ private:
     RecordingHost host_;
     RecordingAudio audio_;
     std::optional<engine::Director> director_;
+    std::function<void()> runStep_;
     long stepCount_ = 0;
 };
 

@@ -155,6 +155,7 @@ void Display::draw(Node* scene) {
     painter_->begin(viewport(), kBlack, BatchPainter::Purpose::Frame);
     if (scene) scene->visit(*painter_, {});
     painter_->end();
+    SDL_RenderFlush(renderer_.get());
 }
 
 void Display::present() {

@@ -50,7 +50,7 @@ FileTexture::Resolution FileTexture::resolutionFor(float magnification) {
 
 std::string FileTexture::doublePath() const {
     const std::filesystem::path path = path_;
-    return path.parent_path() / (path.stem().string() + "@2x" + path.extension().string());
+    return path.parent_path() / (path.stem().string() + "@2x.webp");
 }
 
 std::shared_ptr<DecodeJob> FileTexture::newJob(Resolution resolution) const {

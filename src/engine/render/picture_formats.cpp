@@ -2,10 +2,13 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <webp/decode.h>
 
 #include <fstream>
 #include <memory>
 #include <vector>
+
+#include "engine/files/whole_file.h"
 
 namespace engine {
 namespace {
@@ -82,6 +85,19 @@ std::optional<Image> readPng(const std::string& path) {
     Png png;
     if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
     return finishReading(png, kLargestPictureSide);
+}
+
+std::optional<Image> readWebp(const std::string& path) {
+    const std::string file = readWholeFile(path).value_or("");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    int width = 0, height = 0;
+    if (!WebPGetInfo(bytes, file.size(), &width, &height) || !fits(width, height, kLargestPictureSide)) return std::nullopt;
+
+    Image image(width, height);
+    if (!WebPDecodeRGBAInto(bytes, file.size(), &image.at(0, 0).red, image.pixels().size_bytes(), width * int{sizeof(Color)})) {
+        return std::nullopt;
+    }
+    return image;
 }
 
 bool writePng(const Image& image, const std::string& path, bool keepAlpha) {

@@ -17,6 +17,7 @@ constexpr int kLargestPictureSide = 8192;
 /// Looks only at the two ends of the file. Gives nothing for one that is no PNG or is cut short.
 std::optional<Size> readPngSize(const std::string& path);
 std::optional<Image> readPng(const std::string& path);
+std::optional<Image> readWebp(const std::string& path);
 bool writePng(const Image& image, const std::string& path, bool keepAlpha);
 
 std::optional<Image> decodePng(std::string_view bytes, int largestSide);

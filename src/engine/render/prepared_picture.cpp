@@ -69,7 +69,7 @@ Rect inShares(const Bounds& bounds, const Image& image) {
 }  // namespace
 
 std::optional<PreparedPicture> PreparedPicture::read(const std::string& path, int halvings) {
-    auto image = readPng(path);
+    auto image = path.ends_with(".webp") ? readWebp(path) : readPng(path);
     if (!image) return std::nullopt;
 
     bool opaque = true;

@@ -16,7 +16,7 @@ struct PreparedPicture {
     Rect cover;
     bool opaque = false;
 
-    /// Reads a PNG and halves its resolution so many times. Any thread may call it.
+    /// Reads a PNG or WebP file and halves its resolution so many times. Any thread may call it.
     static std::optional<PreparedPicture> read(const std::string& path, int halvings);
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace bench {
+
+void measureFirstPicture();
+/// Frames, screen builds and stalls, from the logo through all levels.
+void measurePlay(engine::Size window);
+void measureMemory();
+void measureMinimised();
+void measureAssets();
+
+/// The peak memory of a bare SDL window that shows one PNG.
+double bareWindowMebibytes();
+/// As one word for the shell.
+std::string quoted(const std::string& word);
+
+}  // namespace bench
