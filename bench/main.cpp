@@ -54,6 +54,8 @@ bool runSection(const std::string& name) {
 void chooseDrivers() {
     constexpr int kUnlessSet = 0;
     setenv("SDL_AUDIODRIVER", "dummy", kUnlessSet);
+    // A frame is timed without the wait for the screen's refresh.
+    setenv("SDL_RENDER_VSYNC", "0", kUnlessSet);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", kUnlessSet);
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", kUnlessSet);
 }

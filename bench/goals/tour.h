@@ -9,7 +9,7 @@
 
 namespace bench {
 
-constexpr int kLevelCount = 2;
+constexpr int kLevelCount = 6;
 
 /// The game in a window with real sound, and the test player to take it through its screens.
 class Tour final {

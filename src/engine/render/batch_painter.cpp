@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/fast_lane.h"
 #include "engine/render/premultiplied.h"
 #include "engine/render/texture.h"
 
@@ -45,6 +46,10 @@ std::array<Edge, 2> edgesWithin(float partStart, float partLength, float coverSt
     return {edgeAt(partStart), edgeAt(partStart + partLength)};
 }
 
+Color multiplied(Color a, Color b) {
+    return {scaled(a.red, b.red), scaled(a.green, b.green), scaled(a.blue, b.blue), scaled(a.alpha, b.alpha)};
+}
+
 int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -66,9 +71,10 @@ void BatchPainter::begin(const Viewport& viewport, Color background, Purpose pur
     viewport_ = viewport;
     purpose_ = purpose;
     batchCount_ = 0;
+    if (FastLane* lane = renderer_->fastLane()) lane->beginFrame(viewport.windowSize * viewport.scale);
     const Color fill = premultiplied(background);
-    SDL_SetRenderDrawColor(renderer_.get(), fill.red, fill.green, fill.blue, fill.alpha);
-    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawColor(renderer_->handle(), fill.red, fill.green, fill.blue, fill.alpha);
+    SDL_RenderClear(renderer_->handle());
     clips_ = {Rect{{}, viewport.windowSize}};
     applyClip();
 }
@@ -107,15 +113,17 @@ void BatchPainter::applyClip() {
     const Vec2 to = viewport_.toTarget({box.right(), box.bottom()});
     const SDL_Rect pixels{rounded(from.x), rounded(from.y), rounded(to.x) - rounded(from.x),
                           rounded(to.y) - rounded(from.y)};
-    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    SDL_RenderSetClipRect(renderer_->handle(), &pixels);
 }
 
 void BatchPainter::flush() {
     if (quads_.empty()) return;
     const DeviceTexture* device = texture_ ? texture_->onDevice(renderer_, greatestMagnification()) : nullptr;
-    if (!texture_ || (device && device->handle())) {
-        vertices_.clear();
-        for (const Quad& quad : quads_) addVertices(quad, device ? device->cover : kWhole);
+    if (device && device->plainColor) {
+        // Filling a veil over the whole window is much quicker than sampling it.
+        for (Quad& quad : quads_) quad.tint = multiplied(quad.tint, *device->plainColor);
+        submit(nullptr);
+    } else if (!texture_ || (device && device->handle())) {
         submit(device);
     }
     quads_.clear();
@@ -152,6 +160,9 @@ void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
 }
 
 void BatchPainter::submit(const DeviceTexture* device) {
+    vertices_.clear();
+    for (const Quad& quad : quads_) addVertices(quad, device ? device->cover : kWhole);
+
     constexpr std::array kTwoTriangles{0, 1, 2, 0, 2, 3};
     const std::size_t indexCount = quads_.size() * kTwoTriangles.size();
     while (indices_.size() < indexCount) {
@@ -166,9 +177,10 @@ void BatchPainter::submit(const DeviceTexture* device) {
     if (device) {
         SDL_SetTextureBlendMode(device->handle(), blending);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), blending);
+        SDL_SetRenderDrawBlendMode(renderer_->handle(), blending);
     }
-    SDL_RenderGeometry(renderer_.get(), device ? device->handle() : nullptr, vertices_.data(),
+    if (FastLane* lane = renderer_->fastLane()) lane->steer(vertices_, device != nullptr);
+    SDL_RenderGeometry(renderer_->handle(), device ? device->handle() : nullptr, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indexCount));
     ++batchCount_;
 }

@@ -2,19 +2,24 @@
 
 #include <SDL_render.h>
 
-#include "engine/core/color.h"
 #include "engine/core/log.h"
+#include "engine/render/fast_lane.h"
 
 namespace engine {
 
 DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int height, Use use)
     : renderer_(renderer),
-      handle_(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+      handle_(SDL_CreateTexture(renderer->handle(), SDL_PIXELFORMAT_BGRA32,
                                 use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                 width, height)),
       width_(width) {
     if (!handle_) logWarning("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+
+    // Making a texture switches texturing off without SDL noticing. Binding and unbinding it sets SDL right.
+    if (SDL_GL_BindTexture(handle_, nullptr, nullptr) != 0) return;
+    if (FastLane* lane = renderer->fastLane()) lane->storeBoundTextureAsBgra(width, height);
+    SDL_GL_UnbindTexture(handle_);
 }
 
 DeviceTexture::~DeviceTexture() {

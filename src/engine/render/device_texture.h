@@ -1,17 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/render/renderer.h"
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
-
-struct Color;
-
-using RendererHandle = std::shared_ptr<SDL_Renderer>;
 
 /// Premultiplied pixels in a renderer's memory. It may outlive the renderer, which then takes them along.
 class DeviceTexture final {
@@ -25,14 +23,17 @@ public:
 
     bool belongsTo(const RendererHandle& renderer) const { return renderer_.lock() == renderer; }
     SDL_Texture* handle() const { return handle_; }
+    /// The pixels are as `forDevice` gives them.
     void writeRows(int firstRow, int rowCount, const Color* pixels);
 
     /// The part of the whole picture that it covers, in shares from the bottom left.
     Rect cover{{0, 0}, {1, 1}};
     bool opaque = false;
+    /// Premultiplied, when all its pixels have this one colour.
+    std::optional<Color> plainColor;
 
 private:
-    std::weak_ptr<SDL_Renderer> renderer_;
+    std::weak_ptr<Renderer> renderer_;
     SDL_Texture* handle_;
     int width_;
 };

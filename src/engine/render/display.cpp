@@ -51,8 +51,9 @@ void requestFormat(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blueBits);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencilBits);
+    // Nothing here draws with depth or a stencil, and their mere presence closes the fast lane.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, format.samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
 }
@@ -117,11 +118,7 @@ std::unique_ptr<Display> Display::openOffscreen(Size size) {
 Display::Display(SDL_Window* window, Size size, bool synchronised)
     : size_(size), window_(window, SDL_DestroyWindow) {
     if (!window) fail("cannot open a window");
-    // SDL's own software renderer will not do: it cannot blend premultiplied colours.
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (synchronised ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) fail("cannot draw with OpenGL");
-    renderer_.reset(renderer, SDL_DestroyRenderer);
+    renderer_ = std::make_shared<Renderer>(window, synchronised);
     painter_ = std::make_unique<BatchPainter>(renderer_);
 }
 
@@ -155,11 +152,11 @@ void Display::draw(Node* scene) {
     painter_->begin(viewport(), kBlack, BatchPainter::Purpose::Frame);
     if (scene) scene->visit(*painter_, {});
     painter_->end();
-    SDL_RenderFlush(renderer_.get());
+    SDL_RenderFlush(renderer_->handle());
 }
 
 void Display::present() {
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderPresent(renderer_->handle());
 }
 
 int Display::batchCount() const {
@@ -169,16 +166,16 @@ int Display::batchCount() const {
 Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {
     Image image(static_cast<int>(size_.width), static_cast<int>(size_.height));
     const DeviceTexture target(renderer_, image.width(), image.height(), DeviceTexture::Use::Target);
-    SDL_SetRenderTarget(renderer_.get(), target.handle());
+    SDL_SetRenderTarget(renderer_->handle(), target.handle());
     painter_->begin({size_}, background, BatchPainter::Purpose::Still);
     for (Node* node : nodes) {
         if (!node) continue;
         node->visit(*painter_, {node->parent() ? node->parent()->transformToWindow() : Transform{}});
     }
     painter_->end();
-    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+    SDL_RenderReadPixels(renderer_->handle(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
                          image.width() * int{sizeof(Color)});
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderTarget(renderer_->handle(), nullptr);
 
     for (Color& pixel : image.pixels()) pixel = straightened(pixel);
     return image;

@@ -9,13 +9,13 @@
 #include "engine/platform/application.h"
 #include "engine/render/image.h"
 
-struct SDL_Renderer;
 struct SDL_Window;
 
 namespace engine {
 
 class BatchPainter;
 class Node;
+class Renderer;
 struct Viewport;
 
 struct WindowOptions {
@@ -65,7 +65,7 @@ private:
 
     Size size_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-    std::shared_ptr<SDL_Renderer> renderer_;
+    std::shared_ptr<Renderer> renderer_;
     std::unique_ptr<BatchPainter> painter_;
 };
 

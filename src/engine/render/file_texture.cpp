@@ -93,6 +93,7 @@ const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHand
     device->writeRows(0, picture->pixels.height(), picture->pixels.pixels().data());
     device->cover = picture->cover;
     device->opaque = picture->opaque;
+    device->plainColor = picture->plainColor;
     return &*device;
 }
 

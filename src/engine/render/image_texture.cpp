@@ -45,7 +45,7 @@ void ImageTexture::uploadStaleRows() {
     const int rowCount = staleEnd_ - staleBegin_;
     const Color* first = &image_.at(0, staleBegin_);
     std::vector<Color> rows(first, first + rowCount * image_.width());
-    for (Color& pixel : rows) pixel = premultiplied(pixel);
+    for (Color& pixel : rows) pixel = forDevice(pixel);
     device_->writeRows(staleBegin_, rowCount, rows.data());
     staleBegin_ = image_.height();
     staleEnd_ = 0;

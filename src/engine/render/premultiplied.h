@@ -20,6 +20,11 @@ constexpr Color premultiplied(Color color) {
             color.alpha};
 }
 
+/// As textures hold it: premultiplied, and with red and blue in each other's places.
+constexpr Color forDevice(Color color) {
+    return premultiplied({color.blue, color.green, color.red, color.alpha});
+}
+
 constexpr Color straightened(Color color) {
     if (color.alpha == 255) return color;
     if (color.alpha == 0) return kTransparent;

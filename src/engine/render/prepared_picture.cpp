@@ -60,6 +60,12 @@ Image cropped(Image image, const Bounds& bounds) {
     return part;
 }
 
+std::optional<Color> plainColorOf(const Image& image) {
+    const Color first = image.at(0, 0);
+    const bool isPlain = std::ranges::all_of(image.pixels(), [=](Color pixel) { return pixel == first; });
+    return isPlain ? std::optional(premultiplied(first)) : std::nullopt;
+}
+
 Rect inShares(const Bounds& bounds, const Image& image) {
     const auto width = static_cast<float>(image.width()), height = static_cast<float>(image.height());
     return {{bounds.left / width, 1 - bounds.bottom / height},
@@ -72,17 +78,17 @@ std::optional<PreparedPicture> PreparedPicture::read(const std::string& path, in
     auto image = path.ends_with(".webp") ? readWebp(path) : readPng(path);
     if (!image) return std::nullopt;
 
+    const auto plainColor = plainColorOf(*image);
     bool opaque = true;
     for (Color& pixel : image->pixels()) {
-        if (pixel.alpha == 255) continue;
-        opaque = false;
-        pixel = premultiplied(pixel);
+        opaque &= pixel.alpha == 255;
+        pixel = forDevice(pixel);
     }
     while (halvings-- > 0) image = halved(*image);
 
     const Bounds bounds = boundsOfContent(*image);
     const Rect cover = inShares(bounds, *image);
-    return PreparedPicture{cropped(std::move(*image), bounds), cover, opaque};
+    return PreparedPicture{cropped(std::move(*image), bounds), cover, opaque, plainColor};
 }
 
 }  // namespace engine

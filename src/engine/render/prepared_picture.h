@@ -8,13 +8,15 @@
 
 namespace engine {
 
-/// A picture file made ready for the renderer: premultiplied, and without its empty margins, which would cost
+/// A picture file made ready for the renderer: its pixels as `forDevice` gives them, and without its empty margins, which would cost
 /// memory and drawing time (layers that share a frame are mostly margin).
 struct PreparedPicture {
     Image pixels;
     /// The part of the whole picture that the pixels cover, in shares from its bottom left.
     Rect cover;
     bool opaque = false;
+    /// Premultiplied, when the whole picture is of this one colour.
+    std::optional<Color> plainColor;
 
     /// Reads a PNG or WebP file and halves its resolution so many times. Any thread may call it.
     static std::optional<PreparedPicture> read(const std::string& path, int halvings);

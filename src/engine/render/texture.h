@@ -5,12 +5,11 @@
 
 #include "engine/core/geometry.h"
 
-struct SDL_Renderer;
-
 namespace engine {
 
 class DeviceTexture;
 class Image;
+class Renderer;
 
 /// A picture that can be drawn. It needs no display until it is, and may outlive display and director.
 class Texture {
@@ -27,7 +26,7 @@ public:
     const std::string& file() const { return file_; }
 
     /// For the painter: the pixels to draw when one unit covers `magnification` pixels, or null for none.
-    virtual const DeviceTexture* onDevice(const std::shared_ptr<SDL_Renderer>& renderer,
+    virtual const DeviceTexture* onDevice(const std::shared_ptr<Renderer>& renderer,
                                           float magnification) = 0;
 
 protected:

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine {
+
+/// Steers SDL's drawing onto the quick route of Mesa's CPU rasteriser, which fills upright rectangles about three
+/// times as fast. That takes textures stored as BGRA, a shader that reads no vertex colours, and a window without
+/// a depth buffer. This is the only place that calls OpenGL past SDL.
+class FastLane final {
+public:
+    /// Call it before the renderer is made. It keeps SDL from setting shaders of its own.
+    static void prepare();
+    /// Null for any other driver.
+    static std::unique_ptr<FastLane> open(SDL_Renderer* renderer);
+    ~FastLane();
+
+    /// For a new texture, whose pixels it discards.
+    void storeBoundTextureAsBgra(int width, int height);
+    void beginFrame(Size pixels);
+    /// Comes before each batch, with the four corners of each of its quads.
+    void steer(std::span<const SDL_Vertex> corners, bool textured);
+
+private:
+    struct Gl;
+
+    explicit FastLane(SDL_Renderer* renderer);
+    void setTint(std::optional<Color> tint);
+    void keepSlantedApart(std::span<const SDL_Vertex> corners);
+    unsigned link(const char* fragmentShader) const;
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<const Gl> gl_;
+    // They go with the renderer's context.
+    unsigned plainProgram_ = 0;
+    unsigned tintedProgram_ = 0;
+    std::optional<Color> tint_;
+
+    float frameArea_ = 1;
+    /// What the rasteriser's current pass holds; the area is in frames.
+    float uprightArea_ = 0;
+    bool hasSlanted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_render.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/fast_lane.h"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Window* window, bool synchronised) : handle_(nullptr, SDL_DestroyRenderer) {
+    FastLane::prepare();
+    // SDL's own software renderer will not do: it cannot blend premultiplied colours.
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (synchronised ? SDL_RENDERER_PRESENTVSYNC : 0);
+    handle_.reset(SDL_CreateRenderer(window, -1, flags));
+    if (!handle_) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
+    fastLane_ = FastLane::open(handle());
+}
+
+Renderer::~Renderer() = default;
+
+}  // namespace engine
