@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/render/texture_cache.h"
-#include "engine/text/fonts.h"
+#include "engine/platform/frame_loop.h"
 #include "frame/effect_layer.h"
 #include "frame/game_app.h"
 #include "frame/loading_view.h"
@@ -23,9 +22,7 @@ Tour::Tour(Size window, std::function<void()> runFrame)
                     .display = display_.get(),
                     .audio = &audio_,
                     .runStep = std::move(runFrame)});
-    // As the frame loop does.
-    director().textures().decodeAhead(display_->designMagnification());
-    warmUpFonts();
+    prepareForRealPlay(director());
 }
 
 void Tour::goToMap() {

@@ -16,6 +16,7 @@
 #include "frame/ui_layer.h"
 #include "kit/handle/handle_manager.h"
 #include "kit/hints/head_manager.h"
+#include "kit/paint/draw_manager.h"
 #include "screens/policy/policy_manager.h"
 #include "screens/rating/rating_manager.h"
 #include "screens/trophies/trophy_manager.h"
@@ -36,6 +37,11 @@ void removeScreenAndItsTraces() {
     sounds().stopAllEffect();
     kit::hands().removeClickHead();
     kit::hands().removeMoveHead();
+}
+
+void purgeCaches() {
+    kit::DrawManager::getInstance()->purge();
+    director().purgeCaches();
 }
 
 }  // namespace
@@ -65,7 +71,7 @@ void ScreenManager::switchBehindCover() {
     auto* cover = create<LoadingView>();
     EffectLayer::getInstance()->addChild(cover, EffectLayer::kCoverZ);
     cover->run(
-        sequence(after(0.3_s, removeScreenAndItsTraces), after(0.5_s, [] { director().purgeCaches(); }),
+        sequence(after(0.3_s, removeScreenAndItsTraces), after(0.5_s, purgeCaches),
                  after(0.5_s, [this] { loadingCallBack(); }), after(0.2_s, [cover] { cover->onClear(); })));
 }
 

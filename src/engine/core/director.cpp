@@ -10,6 +10,7 @@
 #include "engine/layout/layout_library.h"
 #include "engine/net/http_client.h"
 #include "engine/particles/particle_definition.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/host.h"
 #include "engine/render/display.h"
 #include "engine/render/texture_cache.h"
@@ -94,6 +95,7 @@ void Director::purgeCaches() {
     ParticleLibrary::getInstance()->purge();
     textures().purge();
     audio().purge();
+    trimHeap();
 }
 
 std::time_t Director::now() const {

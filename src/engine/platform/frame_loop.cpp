@@ -10,6 +10,7 @@
 #include "engine/core/seconds.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/heap.h"
 #include "engine/render/display.h"
 #include "engine/render/texture_cache.h"
 #include "engine/text/fonts.h"
@@ -39,6 +40,12 @@ int StepClock::takeDueSteps(Clock::time_point now) {
     return static_cast<int>(due);
 }
 
+void prepareForRealPlay(Director& director) {
+    keepHeapLean();
+    director.textures().decodeAhead(director.display().designMagnification());
+    warmUpFonts();
+}
+
 FrameLoop::FrameLoop(Application& application, Director& director)
     : application_(application), director_(director), display_(director.display()) {}
 
@@ -49,8 +56,7 @@ bool FrameLoop::run() {
 }
 
 bool FrameLoop::launch() {
-    director_.textures().decodeAhead(display_.designMagnification());
-    warmUpFonts();
+    prepareForRealPlay(director_);
     if (!application_.launch()) return false;
     clock_.restart(Clock::now());
     return true;

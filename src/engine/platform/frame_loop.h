@@ -32,6 +32,9 @@ private:
     Clock::time_point nextStep_;
 };
 
+/// Has pictures and fonts loaded in the background from now on. The frame loop does this at its launch.
+void prepareForRealPlay(Director& director);
+
 /// Runs an application in a window: hands events to the input, steps the director and draws its scene.
 ///
 ///     auto display = Display::openWindow({.title = "...", .format = application.surfaceFormat()});

@@ -16,23 +16,18 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(
-    varying vec2 place;
-    void main() {
-        gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
-        place = gl_MultiTexCoord0.xy;
-    })";
+// In assembly, because starting the GLSL compiler costs time and several megabytes.
+constexpr std::string_view kPlainShader = R"(!!ARBfp1.0
+    TEX result.color, fragment.texcoord[0], texture[0], 2D;
+    END)";
 
-constexpr const char* kPlainShader = R"(
-    varying vec2 place;
-    uniform sampler2D picture;
-    void main() { gl_FragColor = texture2D(picture, place); })";
+constexpr std::string_view kTintedShader = R"(!!ARBfp1.0
+    TEMP texel;
+    TEX texel, fragment.texcoord[0], texture[0], 2D;
+    MUL result.color, texel, program.env[0];
+    END)";
 
-constexpr const char* kTintedShader = R"(
-    varying vec2 place;
-    uniform sampler2D picture;
-    uniform vec4 tint;
-    void main() { gl_FragColor = texture2D(picture, place) * tint; })";
+enum Shader : GLuint { kPlain = 1, kTinted };
 
 /// In frames.
 constexpr float kAreaWorthAPass = 0.5f;
@@ -58,17 +53,13 @@ bool sdlSetsShaders() {
 }  // namespace
 
 struct FastLane::Gl {
-    GL_FUNCTION(glAttachShader);
-    GL_FUNCTION(glCompileShader);
-    GL_FUNCTION(glCreateProgram);
-    GL_FUNCTION(glCreateShader);
+    GL_FUNCTION(glBindProgramARB);
+    GL_FUNCTION(glDisable);
+    GL_FUNCTION(glEnable);
     GL_FUNCTION(glFlush);
-    GL_FUNCTION(glGetUniformLocation);
-    GL_FUNCTION(glLinkProgram);
-    GL_FUNCTION(glShaderSource);
+    GL_FUNCTION(glProgramEnvParameter4fARB);
+    GL_FUNCTION(glProgramStringARB);
     GL_FUNCTION(glTexImage2D);
-    GL_FUNCTION(glUniform4f);
-    GL_FUNCTION(glUseProgram);
 };
 
 void FastLane::prepare() {
@@ -80,7 +71,12 @@ std::unique_ptr<FastLane> FastLane::open(SDL_Renderer* renderer) {
     return std::unique_ptr<FastLane>(new FastLane(renderer));
 }
 
-FastLane::FastLane(SDL_Renderer* renderer) : renderer_(renderer), gl_(std::make_unique<Gl>()) {}
+FastLane::FastLane(SDL_Renderer* renderer) : renderer_(renderer), gl_(std::make_unique<Gl>()) {
+    for (const auto& [shader, source] : {std::pair{kPlain, kPlainShader}, {kTinted, kTintedShader}}) {
+        gl_->glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, shader);
+        gl_->glProgramStringARB(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(source.size()), source.data());
+    }
+}
 
 FastLane::~FastLane() = default;
 
@@ -105,15 +101,11 @@ void FastLane::setTint(std::optional<Color> tint) {
     if (tint == tint_) return;
     tint_ = tint;
     SDL_RenderFlush(renderer_);
-    if (!tint) return gl_->glUseProgram(0);
+    if (!tint) return gl_->glDisable(GL_FRAGMENT_PROGRAM_ARB);
 
-    const bool isPlain = tint == kWhite;
-    unsigned& program = isPlain ? plainProgram_ : tintedProgram_;
-    if (!program) program = link(isPlain ? kPlainShader : kTintedShader);
-    gl_->glUseProgram(program);
-    if (isPlain) return;
-    gl_->glUniform4f(gl_->glGetUniformLocation(program, "tint"), tint->red / 255.0f, tint->green / 255.0f,
-                     tint->blue / 255.0f, tint->alpha / 255.0f);
+    gl_->glEnable(GL_FRAGMENT_PROGRAM_ARB);
+    gl_->glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, tint == kWhite ? kPlain : kTinted);
+    gl_->glProgramEnvParameter4fARB(GL_FRAGMENT_PROGRAM_ARB, 0, tint->red / 255.0f, tint->green / 255.0f, tint->blue / 255.0f, tint->alpha / 255.0f);
 }
 
 // The rasteriser takes its slow route for everything in a tile that one slanted edge crosses. Ending its pass keeps
@@ -134,20 +126,6 @@ void FastLane::keepSlantedApart(std::span<const SDL_Vertex> corners) {
     }
     hasSlanted_ |= slanted;
     if (!slanted) uprightArea_ += area;
-}
-
-unsigned FastLane::link(const char* fragmentShader) const {
-    const GLuint program = gl_->glCreateProgram();
-    const auto attach = [&](GLenum kind, const char* source) {
-        const GLuint shader = gl_->glCreateShader(kind);
-        gl_->glShaderSource(shader, 1, &source, nullptr);
-        gl_->glCompileShader(shader);
-        gl_->glAttachShader(program, shader);
-    };
-    attach(GL_VERTEX_SHADER, kVertexShader);
-    attach(GL_FRAGMENT_SHADER, fragmentShader);
-    gl_->glLinkProgram(program);
-    return program;
 }
 
 }  // namespace engine

@@ -35,13 +35,9 @@ private:
     explicit FastLane(SDL_Renderer* renderer);
     void setTint(std::optional<Color> tint);
     void keepSlantedApart(std::span<const SDL_Vertex> corners);
-    unsigned link(const char* fragmentShader) const;
 
     SDL_Renderer* renderer_;
     std::unique_ptr<const Gl> gl_;
-    // They go with the renderer's context.
-    unsigned plainProgram_ = 0;
-    unsigned tintedProgram_ = 0;
     std::optional<Color> tint_;
 
     float frameArea_ = 1;

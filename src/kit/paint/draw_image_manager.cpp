@@ -8,9 +8,9 @@ namespace kit {
 
 Image* findOrLoad(std::deque<DrawImageIcon>& cache, const std::string& file) {
     const auto found = std::ranges::find(cache, file, &DrawImageIcon::file);
-    if (found != cache.end()) return &found->image;
-    cache.push_back({file, Image::load(file)});
-    return &cache.back().image;
+    DrawImageIcon& icon = found != cache.end() ? *found : cache.emplace_back(DrawImageIcon{file, Image::load(file)});
+    icon.isCleared = false;
+    return &icon.image;
 }
 
 Image* DrawImageManager::getInitImageIcon(const std::string& file) {
@@ -23,7 +23,16 @@ const Image* DrawImageManager::getDrawImageIcon(const std::string& file) {
 
 void DrawImageManager::drawImageAll(const std::string& canvasFile, const std::string& otherFile) {
     const auto found = std::ranges::find(canvases_, canvasFile, &DrawImageIcon::file);
-    if (found != canvases_.end()) found->image = Image::load(otherFile);
+    if (found == canvases_.end()) return;
+    found->image = Image::load(otherFile);
+    found->isCleared = otherFile == canvasFile;
+}
+
+void DrawImageManager::purge() {
+    canvas_ = nullptr;
+    target_ = nullptr;
+    std::erase_if(canvases_, [](const DrawImageIcon& canvas) { return canvas.isCleared; });
+    targets_.clear();
 }
 
 bool checkSameSize(const Image& canvas, const Image& target, const std::string& targetFile) {

@@ -32,6 +32,8 @@ struct DrawRect {
 struct DrawImageIcon {
     std::string file;
     engine::Image image;
+    /// It was reloaded from its own file, and nobody has asked for it since.
+    bool isCleared = false;
 };
 
 /// The pixels that the cache holds for a file; loaded on first use.
@@ -55,6 +57,8 @@ public:
     void clearDrawImage(const std::string& canvasFile) { drawImageAll(canvasFile, canvasFile); }
     /// Turns a whole canvas into another picture.
     void drawImageAll(const std::string& canvasFile, const std::string& otherFile);
+    /// Frees the targets and the cleared canvases, which their files can give again. Not during a stroke.
+    void purge();
 
     engine::Image* getInitImage() const { return canvas_; }
     void setInitImage(engine::Image* canvas) { canvas_ = canvas; }
