@@ -20,8 +20,14 @@ struct Section {
 
 const Section kSections[] = {
     {"start", measureFirstPicture},
-    {"play-small", [] { measurePlay({1024, 680}); }},
-    {"play-large", [] { measurePlay({1920, 1080}); }},
+    {"play-small",
+     [] {
+         measurePlay({1024, 680});
+     }},
+    {"play-large",
+     [] {
+         measurePlay({1920, 1080});
+     }},
     {"memory", measureMemory},
     {"minimised", measureMinimised},
     {"assets", measureAssets},
@@ -67,7 +73,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::chooseDrivers();
     try {
-        return (argc > 1 ? bench::runSection(argv[1]) : bench::runEverySection()) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return (argc > 1 ? bench::runSection(argv[1]) : bench::runEverySection()) ? EXIT_SUCCESS
+                                                                                  : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return EXIT_FAILURE;

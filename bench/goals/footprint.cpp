@@ -43,7 +43,8 @@ void measureMemory() {
     double afterSecondRound = 0;
     for (; round <= kRounds; ++round) {
         for (int level = 1; level <= kLevelCount; ++level) tour.playLevel(level);
-        if (round == 1) printGoal("peak over all levels, above that", peakResidentMebibytes() - bare, 55, "MiB");
+        if (round == 1)
+            printGoal("peak over all levels, above that", peakResidentMebibytes() - bare, 55, "MiB");
         if (round == 2) afterSecondRound = residentMebibytes();
     }
     printGoal("growth from the 2nd to the 20th round", residentMebibytes() - afterSecondRound, 5, "MiB");

@@ -87,7 +87,8 @@ private:
         }
         // Play is hurried, but the time under the cover is what the game has for loading ahead.
         if (tour_.isCovered()) {
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMilliseconds - whole));
+            std::this_thread::sleep_for(
+                std::chrono::duration<double, std::milli>(kFrameMilliseconds - whole));
         }
     }
 
@@ -103,9 +104,11 @@ void measurePlay(Size window) {
     for (const auto& [scene, times] : tour.run()) {
         const std::string name = nameOf(scene) + ": ";
         printGoal(name + "build", times.build, 250, "ms");
-        printGoal(name + "step and submission, mean of the busiest stage", inWorstStage(times.work, mean), 1, "ms");
+        printGoal(name + "step and submission, mean of the busiest stage", inWorstStage(times.work, mean), 1,
+                  "ms");
         printGoal(name + "longest step and submission", std::ranges::max(times.work), 16, "ms");
-        printGoal(name + "99 of 100 whole frames, worst stage", inWorstStage(times.whole, slowestOfAHundred), 16.7, "ms");
+        printGoal(name + "99 of 100 whole frames, worst stage", inWorstStage(times.whole, slowestOfAHundred),
+                  16.7, "ms");
         printFigure(name + "whole frame, mean of the busiest stage", inWorstStage(times.whole, mean), "ms");
         printFigure(name + "processor time of a frame, likewise", inWorstStage(times.processor, mean), "ms");
     }

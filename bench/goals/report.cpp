@@ -40,7 +40,8 @@ bool allGoalsMet() {
 }
 
 double percentile(std::vector<double> values, double share) {
-    const auto place = values.begin() + std::lround(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    const auto place =
+        values.begin() + std::lround(std::ceil(share * static_cast<double>(values.size()))) - 1;
     std::ranges::nth_element(values, place);
     return *place;
 }

@@ -36,7 +36,8 @@ void Tour::goToMap() {
 void Tour::playLevel(int level) {
     ScreenManager::getInstance()->changeScene(levelScene(level));
     waitForScreen(levelScene(level));
-    if (!player_.playToCelebration()) throw std::runtime_error("level " + std::to_string(level) + " was not won");
+    if (!player_.playToCelebration())
+        throw std::runtime_error("level " + std::to_string(level) + " was not won");
     player_.pass(kLookAround);
     ScreenManager::getInstance()->changeScene(CURRENTSCENE::Map);
     waitForScreen(CURRENTSCENE::Map);

@@ -1,5 +1,5 @@
-// Preloaded into an unchanged program, this prints the time and the peak memory once its first frame is drawn,
-// and ends it.
+// Preloaded into an unchanged program, this prints the time and the peak memory once its first frame is
+// drawn, and ends it.
 #include <SDL_render.h>
 #include <dlfcn.h>
 

@@ -11,7 +11,8 @@ namespace bench {
 
 /// On a clock that all processes share.
 inline double nowInMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 /// What all threads of this process have used.
@@ -21,7 +22,8 @@ inline double processorMilliseconds() {
 
 inline double mebibytesInStatus(const std::string& field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {}
+    for (std::string word; status >> word && word != field;) {
+    }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;

@@ -70,9 +70,9 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
 void ScreenManager::switchBehindCover() {
     auto* cover = create<LoadingView>();
     EffectLayer::getInstance()->addChild(cover, EffectLayer::kCoverZ);
-    cover->run(
-        sequence(after(0.3_s, removeScreenAndItsTraces), after(0.5_s, purgeCaches),
-                 after(0.5_s, [this] { loadingCallBack(); }), after(0.2_s, [cover] { cover->onClear(); })));
+    cover->run(sequence(after(0.3_s, removeScreenAndItsTraces), after(0.5_s, purgeCaches),
+                        after(0.5_s, [this] { loadingCallBack(); }),
+                        after(0.2_s, [cover] { cover->onClear(); })));
 }
 
 void ScreenManager::loadingCallBack() {

@@ -13,7 +13,8 @@ class Drawing : public DrawingFixture {
 protected:
     void writeDoubled(const std::string& file, const Image& image) const {
         writePicture("doubled.png", image);
-        const std::string command = "cd '" + folder().string() + "' && cwebp -quiet -lossless doubled.png -o " + file;
+        const std::string command =
+            "cd '" + folder().string() + "' && cwebp -quiet -lossless doubled.png -o " + file;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 

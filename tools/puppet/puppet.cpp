@@ -29,7 +29,7 @@ Puppet::Puppet(const Options& options)
                                      .randomSeed = options.seed,
                                      .host = options.host ? options.host : &host_,
                                      .audio = options.audio ? options.audio : &audio_,
-.display = options.display});
+                                     .display = options.display});
     application.launch();
     if (!options.scene) return;
     // The consent that is skipped is not to be heard either.

@@ -34,7 +34,8 @@ struct Options {
     /// Takes the game's calls in place of the recording host, and outlives the puppet.
     engine::Host* host = nullptr;
 
-    // For measuring. Both of these outlive the puppet; without them it draws offscreen and records its sounds.
+    // For measuring. Both of these outlive the puppet; without them it draws offscreen and records its
+    // sounds.
     engine::Display* display = nullptr;
     engine::Audio* audio = nullptr;
     /// Stands in for the director's step, which it has to call.

@@ -83,6 +83,7 @@ void Director::step() {
     if (Node* scene = runningScene()) scene->stepSubtree();
     settings().flush();
     releaseKeptObjects();
+    textures().step();
 }
 
 void Director::releaseKeptObjects() {

@@ -37,6 +37,8 @@ void HttpClient::get(const std::string& url, std::string tag, Completion complet
 
     if (pendingCount() > kMostPending) {
         ready_.push_back({.id = id, .error = "Too many requests are pending"});
+    } else if (isWebAddress(url) && !HttpWorker::isAvailable()) {
+        ready_.push_back({.id = id, .error = "libcurl is not installed"});
     } else if (isWebAddress(url)) {
         if (!worker_) worker_ = std::make_unique<HttpWorker>(timeLimit_);
         worker_->fetch(id, url);

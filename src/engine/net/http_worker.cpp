@@ -1,8 +1,8 @@
 #include "engine/net/http_worker.h"
 
-#include <curl/curl.h>
-
 #include <utility>
+
+#include "engine/net/curl_library.h"
 
 namespace engine {
 namespace {
@@ -13,9 +13,8 @@ constexpr long kMostRedirects = 5;
 constexpr const char* kProtocols = "http,https";
 constexpr int kIdleMilliseconds = 60'000;
 
-CURLM* openMulti() {
-    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return curl_multi_init();
+const CurlLibrary& curl() {
+    return *CurlLibrary::get();
 }
 
 }  // namespace
@@ -25,23 +24,23 @@ class HttpWorker::Transfer final {
 public:
     Transfer(CURLM* multi, int id, const std::string& url, std::chrono::milliseconds timeLimit)
         : multi_(multi), id_(id) {
-        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl().easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        curl().easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+        curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise dropping a transfer would wait for its name look-up.
-        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(multi_, easy_);
+        curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+        curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl().multi_add_handle(multi_, easy_);
     }
     ~Transfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
+        curl().multi_remove_handle(multi_, easy_);
+        curl().easy_cleanup(easy_);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -50,9 +49,9 @@ public:
 
     Fetched finish(CURLcode code) {
         if (code == CURLE_WRITE_ERROR) return {.id = id_, .error = "The answer is too large"};
-        if (code != CURLE_OK) return {.id = id_, .error = curl_easy_strerror(code)};
+        if (code != CURLE_OK) return {.id = id_, .error = curl().easy_strerror(code)};
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         const bool successful = status / 100 == 2;
         if (!successful) return {.id = id_, .error = "HTTP status " + std::to_string(status)};
         return {.id = id_, .body = std::move(body_)};
@@ -67,26 +66,32 @@ private:
     }
 
     CURLM* multi_;
-    CURL* easy_ = curl_easy_init();
+    CURL* easy_ = curl().easy_init();
     int id_;
     std::string body_;
 };
 
+bool HttpWorker::isAvailable() {
+    return CurlLibrary::get() != nullptr;
+}
+
 HttpWorker::HttpWorker(std::chrono::milliseconds timeLimit)
-    : timeLimit_(timeLimit), multi_(openMulti()), thread_([this](std::stop_token stop) { work(stop); }) {}
+    : timeLimit_(timeLimit),
+      multi_(curl().multi_init()),
+      thread_([this](std::stop_token stop) { work(stop); }) {}
 
 HttpWorker::~HttpWorker() {
     thread_.request_stop();
-    curl_multi_wakeup(multi_);
+    curl().multi_wakeup(multi_);
     thread_.join();
     running_.clear();
-    curl_multi_cleanup(multi_);
+    curl().multi_cleanup(multi_);
 }
 
 void HttpWorker::fetch(int id, std::string url) {
     const std::lock_guard lock(mutex_);
     waiting_.emplace(id, std::move(url));
-    curl_multi_wakeup(multi_);
+    curl().multi_wakeup(multi_);
 }
 
 std::vector<Fetched> HttpWorker::takeFinished() {
@@ -98,9 +103,9 @@ void HttpWorker::work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         startWaiting();
         int stillRunning = 0;
-        curl_multi_perform(multi_, &stillRunning);
+        curl().multi_perform(multi_, &stillRunning);
         collectEnded();
-        curl_multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
+        curl().multi_poll(multi_, nullptr, 0, kIdleMilliseconds, nullptr);
     }
 }
 
@@ -117,7 +122,7 @@ void HttpWorker::startWaiting() {
 
 void HttpWorker::collectEnded() {
     int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (const CURLMsg* message = curl().multi_info_read(multi_, &left)) {
         const auto ended = running_.extract(message->easy_handle);
         Fetched fetched = ended.mapped()->finish(message->data.result);
         const std::lock_guard lock(mutex_);

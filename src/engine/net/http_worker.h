@@ -20,6 +20,9 @@ struct Fetched {
 /// A thread that runs all transfers side by side, so that one that hangs holds up no other.
 class HttpWorker final {
 public:
+    /// Whether libcurl is installed. Without it no worker may be made.
+    static bool isAvailable();
+
     explicit HttpWorker(std::chrono::milliseconds timeLimit);
     /// Abandons the transfers under way.
     ~HttpWorker();

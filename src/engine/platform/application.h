@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// The framebuffer that an application asks for. The display leaves out depth and stencil, which no node uses.
+/// The framebuffer that an application asks for. The display leaves out depth and stencil, which no node
+/// uses.
 struct SurfaceFormat {
     int redBits = 8;
     int greenBits = 8;

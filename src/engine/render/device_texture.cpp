@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/fast_lane.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -11,8 +12,7 @@ DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int heig
     : renderer_(renderer),
       handle_(SDL_CreateTexture(renderer->handle(), SDL_PIXELFORMAT_BGRA32,
                                 use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                width, height)),
-      width_(width) {
+                                width, height)) {
     if (!handle_) logWarning("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
 
@@ -26,9 +26,10 @@ DeviceTexture::~DeviceTexture() {
     if (handle_ && !renderer_.expired()) SDL_DestroyTexture(handle_);
 }
 
-void DeviceTexture::writeRows(int firstRow, int rowCount, const Color* pixels) {
-    const SDL_Rect rows{0, firstRow, width_, rowCount};
-    SDL_UpdateTexture(handle_, &rows, pixels, width_ * int{sizeof(Color)});
+void DeviceTexture::write(int left, int top, const Image& pixels) {
+    const SDL_Rect box{left, top, pixels.width(), pixels.height()};
+    SDL_UpdateTexture(handle_, &box, pixels.pixels().data(), box.w * int{sizeof(Color)});
+    renderer_.lock()->countUpload(box.w * box.h);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Image;
+
 /// Premultiplied pixels in a renderer's memory. It may outlive the renderer, which then takes them along.
 class DeviceTexture final {
 public:
@@ -24,7 +26,7 @@ public:
     bool belongsTo(const RendererHandle& renderer) const { return renderer_.lock() == renderer; }
     SDL_Texture* handle() const { return handle_; }
     /// The pixels are as `forDevice` gives them.
-    void writeRows(int firstRow, int rowCount, const Color* pixels);
+    void write(int left, int top, const Image& pixels);
 
     /// The part of the whole picture that it covers, in shares from the bottom left.
     Rect cover{{0, 0}, {1, 1}};
@@ -35,7 +37,6 @@ public:
 private:
     std::weak_ptr<Renderer> renderer_;
     SDL_Texture* handle_;
-    int width_;
 };
 
 }  // namespace engine

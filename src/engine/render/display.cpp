@@ -84,6 +84,17 @@ void setIcon(SDL_Window* window, const std::string& path) {
     SDL_FreeSurface(surface);
 }
 
+// In bands and in the target's own order of channels, because SDL reads through a buffer and converts slowly.
+void readBack(SDL_Renderer* renderer, Image& image) {
+    constexpr int kRowsPerBand = 64;
+    for (int top = 0; top < image.height(); top += kRowsPerBand) {
+        const SDL_Rect band{0, top, image.width(), std::min(kRowsPerBand, image.height() - top)};
+        SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_BGRA32, &image.at(0, top),
+                             band.w * int{sizeof(Color)});
+    }
+    for (Color& pixel : image.pixels()) pixel = fromDevice(pixel);
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::openWindow(const WindowOptions& options) {
@@ -173,11 +184,8 @@ Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {
         node->visit(*painter_, {node->parent() ? node->parent()->transformToWindow() : Transform{}});
     }
     painter_->end();
-    SDL_RenderReadPixels(renderer_->handle(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
-                         image.width() * int{sizeof(Color)});
+    readBack(renderer_->handle(), image);
     SDL_SetRenderTarget(renderer_->handle(), nullptr);
-
-    for (Color& pixel : image.pixels()) pixel = straightened(pixel);
     return image;
 }
 

@@ -74,7 +74,8 @@ std::unique_ptr<FastLane> FastLane::open(SDL_Renderer* renderer) {
 FastLane::FastLane(SDL_Renderer* renderer) : renderer_(renderer), gl_(std::make_unique<Gl>()) {
     for (const auto& [shader, source] : {std::pair{kPlain, kPlainShader}, {kTinted, kTintedShader}}) {
         gl_->glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, shader);
-        gl_->glProgramStringARB(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(source.size()), source.data());
+        gl_->glProgramStringARB(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB,
+                                static_cast<GLsizei>(source.size()), source.data());
     }
 }
 
@@ -105,16 +106,18 @@ void FastLane::setTint(std::optional<Color> tint) {
 
     gl_->glEnable(GL_FRAGMENT_PROGRAM_ARB);
     gl_->glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, tint == kWhite ? kPlain : kTinted);
-    gl_->glProgramEnvParameter4fARB(GL_FRAGMENT_PROGRAM_ARB, 0, tint->red / 255.0f, tint->green / 255.0f, tint->blue / 255.0f, tint->alpha / 255.0f);
+    gl_->glProgramEnvParameter4fARB(GL_FRAGMENT_PROGRAM_ARB, 0, tint->red / 255.0f, tint->green / 255.0f,
+                                    tint->blue / 255.0f, tint->alpha / 255.0f);
 }
 
-// The rasteriser takes its slow route for everything in a tile that one slanted edge crosses. Ending its pass keeps
-// a few specks of confetti from slowing the whole background.
+// The rasteriser takes its slow route for everything in a tile that one slanted edge crosses. Ending its pass
+// keeps a few specks of confetti from slowing the whole background.
 void FastLane::keepSlantedApart(std::span<const SDL_Vertex> corners) {
     float area = 0;
     bool slanted = false;
     for (std::size_t i = 0; i < corners.size(); i += 4) {
-        const SDL_FPoint origin = corners[i].position, right = corners[i + 1].position, up = corners[i + 3].position;
+        const SDL_FPoint origin = corners[i].position, right = corners[i + 1].position,
+                         up = corners[i + 3].position;
         slanted |= origin.y != right.y || origin.x != up.x;
         area += std::abs((right.x - origin.x) * (up.y - origin.y)) / frameArea_;
     }

@@ -12,9 +12,9 @@ struct SDL_Vertex;
 
 namespace engine {
 
-/// Steers SDL's drawing onto the quick route of Mesa's CPU rasteriser, which fills upright rectangles about three
-/// times as fast. That takes textures stored as BGRA, a shader that reads no vertex colours, and a window without
-/// a depth buffer. This is the only place that calls OpenGL past SDL.
+/// Steers SDL's drawing onto the quick route of Mesa's CPU rasteriser, which fills upright rectangles about
+/// three times as fast. That takes textures stored as BGRA, a shader that reads no vertex colours, and a
+/// window without a depth buffer. This is the only place that calls OpenGL past SDL.
 class FastLane final {
 public:
     /// Call it before the renderer is made. It keeps SDL from setting shaders of its own.

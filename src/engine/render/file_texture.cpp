@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/render/picture_decoder.h"
 
 namespace engine {
 namespace {
@@ -18,6 +17,10 @@ constexpr float kHalfAbove = 0.24f;
 /// A picture that only passes through a size, as when it pops in, is not worth loading for that size.
 constexpr int kMissesBeforeLoading = 15;
 
+/// In square units. A larger picture is shown at single resolution for the moment that its double takes to
+/// load.
+constexpr float kLargeArea = 300 * 300;
+
 }  // namespace
 
 FileTexture::FileTexture(std::string file, std::string path, Size size)
@@ -25,7 +28,11 @@ FileTexture::FileTexture(std::string file, std::string path, Size size)
 
 void FileTexture::decodeAhead(const std::shared_ptr<PictureDecoder>& decoder, float magnification) {
     decoder_ = decoder;
-    if (!path_.empty()) request(resolutionFor(magnification));
+    if (path_.empty()) return;
+    const Resolution wanted = resolutionFor(magnification);
+    const bool needsStandIn = wanted == kDouble && size().width * size().height > kLargeArea;
+    if (needsStandIn) request(kSingle, Urgency::Needed);
+    request(wanted, needsStandIn ? Urgency::Refinement : Urgency::Needed);
 }
 
 const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float magnification) {
@@ -33,8 +40,10 @@ const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float
     const Resolution wanted = resolutionFor(magnification);
     if (decoder_.expired()) return load(wanted, renderer);
 
-    const Resolution shown = nearestAtHand(wanted).value_or(kSingle);
-    if (shown != wanted && ++versions_[wanted].timesMissed >= kMissesBeforeLoading) request(wanted);
+    const Resolution shown = nearestAtHand(wanted, renderer->hasUploadedMuch()).value_or(kSingle);
+    if (shown != wanted && ++versions_[wanted].timesMissed >= kMissesBeforeLoading)
+        request(wanted, Urgency::Refinement);
+    if (wanted == kDouble && shown == kDouble) versions_[kSingle].job.reset();
     return load(shown, renderer);
 }
 
@@ -58,18 +67,20 @@ std::shared_ptr<DecodeJob> FileTexture::newJob(Resolution resolution) const {
     return std::make_shared<DecodeJob>(path_, resolution - kSingle);
 }
 
-void FileTexture::request(Resolution resolution) {
+void FileTexture::request(Resolution resolution, Urgency urgency) {
     Version& version = versions_[resolution];
     if (version.job || version.device) return;
     version.job = newJob(resolution);
-    decoder_.lock()->add(version.job);
+    decoder_.lock()->add(version.job, urgency);
 }
 
 // Finer ones come first, since they look better than coarser ones.
-std::optional<FileTexture::Resolution> FileTexture::nearestAtHand(Resolution wanted) const {
-    const auto isAtHand = [this](int resolution) {
+std::optional<FileTexture::Resolution> FileTexture::nearestAtHand(Resolution wanted, bool inAHurry) const {
+    const bool hasSingle = versions_[kSingle].job || versions_[kSingle].device;
+    const auto isAtHand = [&](int resolution) {
         const Version& version = versions_[resolution];
-        return version.device || (version.job && version.job->isDone());
+        const bool canWait = inAHurry && resolution == kDouble && hasSingle;
+        return version.device || (version.job && version.job->isDone() && !canWait);
     };
     for (int finer = wanted; finer >= kDouble; --finer) {
         if (isAtHand(finer)) return Resolution(finer);
@@ -90,7 +101,7 @@ const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHand
         return nullptr;
     }
     device.emplace(renderer, picture->pixels.width(), picture->pixels.height());
-    device->writeRows(0, picture->pixels.height(), picture->pixels.pixels().data());
+    device->write(0, 0, picture->pixels);
     device->cover = picture->cover;
     device->opaque = picture->opaque;
     device->plainColor = picture->plainColor;

@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "engine/render/device_texture.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
-
-class DecodeJob;
-class PictureDecoder;
 
 /// The texture of a picture file. It loads the resolutions that it is shown at, and keeps their pixels
 /// nowhere but in the renderer.
@@ -25,6 +23,7 @@ public:
     const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;
 
 private:
+    using Urgency = PictureDecoder::Urgency;
     enum Resolution { kDouble, kSingle, kHalf, kQuarter, kResolutionCount };
 
     struct Version {
@@ -36,8 +35,8 @@ private:
     Resolution resolutionFor(float magnification);
     std::string doublePath() const;
     std::shared_ptr<DecodeJob> newJob(Resolution resolution) const;
-    void request(Resolution resolution);
-    std::optional<Resolution> nearestAtHand(Resolution wanted) const;
+    void request(Resolution resolution, Urgency urgency);
+    std::optional<Resolution> nearestAtHand(Resolution wanted, bool inAHurry) const;
     const DeviceTexture* load(Resolution resolution, const RendererHandle& renderer);
 
     std::string path_;

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+void PixelBox::include(const PixelBox& other) {
+    if (other.isEmpty()) return;
+    *this = isEmpty() ? other
+                      : PixelBox{std::min(left, other.left), std::min(top, other.top),
+                                 std::max(right, other.right), std::max(bottom, other.bottom)};
+}
+
 Image::Image(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
@@ -26,6 +33,15 @@ Image Image::load(const std::string& file) {
 std::optional<Image> Image::decode(std::string_view bytes, int largestSide) {
     if (auto image = decodePng(bytes, largestSide)) return image;
     return decodeJpeg(bytes, largestSide);
+}
+
+Image Image::part(const PixelBox& box) const {
+    Image part(box.right - box.left, box.bottom - box.top);
+    for (int row = 0; row < part.height_; ++row) {
+        std::copy_n(pixels_.begin() + (box.top + row) * width_ + box.left, part.width_,
+                    part.pixels_.begin() + row * part.width_);
+    }
+    return part;
 }
 
 bool Image::savePng(const std::string& path, bool keepAlpha) const {

@@ -10,6 +10,18 @@
 
 namespace engine {
 
+/// Columns and rows of an image, the ends excluded.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool isEmpty() const { return left >= right || top >= bottom; }
+    /// Grows until it holds the other too.
+    void include(const PixelBox& other);
+};
+
 /// Pixels in memory: straight RGBA, one pixel per unit, rows from the top.
 class Image final {
 public:
@@ -24,6 +36,9 @@ public:
 
     /// Writes a PNG to exactly this path. A failure is logged and leaves no half-written file.
     bool savePng(const std::string& path, bool keepAlpha = true) const;
+
+    /// A copy of a box that lies within the image.
+    Image part(const PixelBox& box) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

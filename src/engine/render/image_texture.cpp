@@ -19,13 +19,17 @@ bool ImageTexture::refresh(const Image& image) {
     if (image.width() != image_.width() || image.height() != image_.height()) return false;
     if (image.isEmpty()) return true;
 
-    const auto width = static_cast<std::size_t>(image.width());
-    const Color* source = image.pixels().data();
-    for (int row = 0; row < image.height(); ++row, source += width) {
-        if (std::memcmp(source, &image_.at(0, row), width * sizeof(Color)) == 0) continue;
-        std::copy_n(source, width, &image_.at(0, row));
-        staleBegin_ = std::min(staleBegin_, row);
-        staleEnd_ = std::max(staleEnd_, row + 1);
+    const int width = image.width();
+    for (int row = 0; row < image.height(); ++row) {
+        const auto source =
+            image.pixels().subspan(static_cast<std::size_t>(row * width), static_cast<std::size_t>(width));
+        Color* own = &image_.at(0, row);
+        if (std::memcmp(source.data(), own, source.size_bytes()) == 0) continue;
+        int left = 0, right = width;
+        while (source[left] == own[left]) ++left;
+        while (source[right - 1] == own[right - 1]) --right;
+        std::copy(source.begin() + left, source.begin() + right, own + left);
+        stale_.include({left, row, right, row + 1});
     }
     return true;
 }
@@ -34,21 +38,22 @@ const DeviceTexture* ImageTexture::onDevice(const RendererHandle& renderer, floa
     if (image_.isEmpty()) return nullptr;
     if (!device_ || !device_->belongsTo(renderer)) {
         device_.emplace(renderer, image_.width(), image_.height());
-        staleBegin_ = 0;
-        staleEnd_ = image_.height();
+        stale_ = {0, 0, image_.width(), image_.height()};
     }
-    if (staleBegin_ < staleEnd_) uploadStaleRows();
+    if (!stale_.isEmpty()) uploadStalePixels();
     return &*device_;
 }
 
-void ImageTexture::uploadStaleRows() {
-    const int rowCount = staleEnd_ - staleBegin_;
-    const Color* first = &image_.at(0, staleBegin_);
-    std::vector<Color> rows(first, first + rowCount * image_.width());
-    for (Color& pixel : rows) pixel = forDevice(pixel);
-    device_->writeRows(staleBegin_, rowCount, rows.data());
-    staleBegin_ = image_.height();
-    staleEnd_ = 0;
+// In bands, which stay in the processor's cache and spare a second copy of a large picture.
+void ImageTexture::uploadStalePixels() {
+    constexpr int kRowsPerBand = 64;
+    for (int top = stale_.top; top < stale_.bottom; top += kRowsPerBand) {
+        Image band =
+            image_.part({stale_.left, top, stale_.right, std::min(top + kRowsPerBand, stale_.bottom)});
+        for (Color& pixel : band.pixels()) pixel = forDevice(pixel);
+        device_->write(stale_.left, top, band);
+    }
+    stale_ = {};
 }
 
 }  // namespace engine

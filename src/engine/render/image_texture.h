@@ -14,19 +14,18 @@ public:
     explicit ImageTexture(Image image);
 
     const Image& image() const { return image_; }
-    /// Takes over the pixels of an image of the same size, and says no to any other. Only the rows that
-    /// differ are sent to the renderer again, which keeps painting with a brush cheap.
+    /// Takes over the pixels of an image of the same size, and says no to any other. Only the part that
+    /// differs is sent to the renderer again, which keeps painting with a brush cheap.
     bool refresh(const Image& image);
 
     const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;
 
 private:
-    void uploadStaleRows();
+    void uploadStalePixels();
 
     Image image_;
     std::optional<DeviceTexture> device_;
-    int staleBegin_ = 0;
-    int staleEnd_ = 0;
+    PixelBox stale_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr int kWorkerCount = 2;
+constexpr int kWorkerCount = 4;
 
 }  // namespace
 
@@ -20,17 +20,19 @@ PictureDecoder::PictureDecoder() {
         workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
-void PictureDecoder::add(std::weak_ptr<DecodeJob> job) {
+void PictureDecoder::add(std::weak_ptr<DecodeJob> job, Urgency urgency) {
     const std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    (urgency == Urgency::Needed ? needed_ : refinements_).push_back(std::move(job));
     wake_.notify_one();
 }
 
 void PictureDecoder::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
-        const auto next = jobs_.front();
-        jobs_.pop_front();
+    const auto hasWork = [this] { return !needed_.empty() || !refinements_.empty(); };
+    while (wake_.wait(lock, stop, hasWork) && !stop.stop_requested()) {
+        auto& jobs = needed_.empty() ? refinements_ : needed_;
+        const auto next = jobs.front();
+        jobs.pop_front();
         lock.unlock();
         if (const auto job = next.lock()) job->finish();
         lock.lock();

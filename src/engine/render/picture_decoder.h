@@ -34,15 +34,18 @@ class PictureDecoder final {
 public:
     PictureDecoder();
 
+    enum class Urgency { Needed, Refinement };
+
     /// A job that nobody holds any more by its turn is dropped.
-    void add(std::weak_ptr<DecodeJob> job);
+    void add(std::weak_ptr<DecodeJob> job, Urgency urgency);
 
 private:
     void work(std::stop_token stop);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::deque<std::weak_ptr<DecodeJob>> jobs_;
+    std::deque<std::weak_ptr<DecodeJob>> needed_;
+    std::deque<std::weak_ptr<DecodeJob>> refinements_;
     std::vector<std::jthread> workers_;
 };
 

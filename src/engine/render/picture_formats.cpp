@@ -91,10 +91,12 @@ std::optional<Image> readWebp(const std::string& path) {
     const std::string file = readWholeFile(path).value_or("");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
     int width = 0, height = 0;
-    if (!WebPGetInfo(bytes, file.size(), &width, &height) || !fits(width, height, kLargestPictureSide)) return std::nullopt;
+    if (!WebPGetInfo(bytes, file.size(), &width, &height) || !fits(width, height, kLargestPictureSide))
+        return std::nullopt;
 
     Image image(width, height);
-    if (!WebPDecodeRGBAInto(bytes, file.size(), &image.at(0, 0).red, image.pixels().size_bytes(), width * int{sizeof(Color)})) {
+    if (!WebPDecodeRGBAInto(bytes, file.size(), &image.at(0, 0).red, image.pixels().size_bytes(),
+                            width * int{sizeof(Color)})) {
         return std::nullopt;
     }
     return image;

@@ -34,4 +34,8 @@ constexpr Color straightened(Color color) {
     return {restored(color.red), restored(color.green), restored(color.blue), color.alpha};
 }
 
+constexpr Color fromDevice(Color color) {
+    return straightened({color.blue, color.green, color.red, color.alpha});
+}
+
 }  // namespace engine

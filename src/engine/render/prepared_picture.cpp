@@ -8,14 +8,6 @@
 namespace engine {
 namespace {
 
-/// Columns and rows, the ends excluded.
-struct Bounds {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
 Image halved(const Image& image) {
     Image half((image.width() + 1) / 2, (image.height() + 1) / 2);
     for (int row = 0; row < half.height(); ++row) {
@@ -35,29 +27,23 @@ Image halved(const Image& image) {
 }
 
 // Keeps one empty pixel all round, for the edge to fade into.
-Bounds boundsOfContent(const Image& image) {
-    Bounds bounds{image.width(), image.height(), 0, 0};
+PixelBox boundsOfContent(const Image& image) {
+    PixelBox bounds;
     for (int row = 0; row < image.height(); ++row) {
         int left = 0, right = image.width();
         while (left < right && image.at(left, row).alpha == 0) ++left;
         while (left < right && image.at(right - 1, row).alpha == 0) --right;
-        if (left == right) continue;
-        bounds = {std::min(bounds.left, left), std::min(bounds.top, row), std::max(bounds.right, right),
-                  row + 1};
+        bounds.include({left, row, right, row + 1});
     }
-    if (bounds.right == 0) return {0, 0, 1, 1};
+    if (bounds.isEmpty()) return {0, 0, 1, 1};
     return {std::max(bounds.left - 1, 0), std::max(bounds.top - 1, 0),
             std::min(bounds.right + 1, image.width()), std::min(bounds.bottom + 1, image.height())};
 }
 
-Image cropped(Image image, const Bounds& bounds) {
-    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    if (width == image.width() && height == image.height()) return image;
-    Image part(width, height);
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(&image.at(bounds.left, bounds.top + row), width, &part.at(0, row));
-    }
-    return part;
+Image cropped(Image image, const PixelBox& bounds) {
+    const bool isWhole =
+        bounds.right - bounds.left == image.width() && bounds.bottom - bounds.top == image.height();
+    return isWhole ? std::move(image) : image.part(bounds);
 }
 
 std::optional<Color> plainColorOf(const Image& image) {
@@ -66,7 +52,7 @@ std::optional<Color> plainColorOf(const Image& image) {
     return isPlain ? std::optional(premultiplied(first)) : std::nullopt;
 }
 
-Rect inShares(const Bounds& bounds, const Image& image) {
+Rect inShares(const PixelBox& bounds, const Image& image) {
     const auto width = static_cast<float>(image.width()), height = static_cast<float>(image.height());
     return {{bounds.left / width, 1 - bounds.bottom / height},
             {(bounds.right - bounds.left) / width, (bounds.bottom - bounds.top) / height}};
@@ -86,7 +72,7 @@ std::optional<PreparedPicture> PreparedPicture::read(const std::string& path, in
     }
     while (halvings-- > 0) image = halved(*image);
 
-    const Bounds bounds = boundsOfContent(*image);
+    const PixelBox bounds = boundsOfContent(*image);
     const Rect cover = inShares(bounds, *image);
     return PreparedPicture{cropped(std::move(*image), bounds), cover, opaque, plainColor};
 }

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// A picture file made ready for the renderer: its pixels as `forDevice` gives them, and without its empty margins, which would cost
-/// memory and drawing time (layers that share a frame are mostly margin).
+/// A picture file made ready for the renderer: its pixels as `forDevice` gives them, and without its empty
+/// margins, which would cost memory and drawing time (layers that share a frame are mostly margin).
 struct PreparedPicture {
     Image pixels;
     /// The part of the whole picture that the pixels cover, in shares from its bottom left.

@@ -20,4 +20,14 @@ Renderer::Renderer(SDL_Window* window, bool synchronised) : handle_(nullptr, SDL
 
 Renderer::~Renderer() = default;
 
+void Renderer::beginFrame(Size pixels) {
+    uploadedPixels_ = 0;
+    if (fastLane_) fastLane_->beginFrame(pixels);
+}
+
+bool Renderer::hasUploadedMuch() const {
+    constexpr long kPixelsPerFrame = 500'000;
+    return uploadedPixels_ > kPixelsPerFrame;
+}
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/geometry.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -20,9 +22,15 @@ public:
     /// Null when a GPU draws.
     FastLane* fastLane() const { return fastLane_.get(); }
 
+    void beginFrame(Size pixels);
+    void countUpload(int pixelCount) { uploadedPixels_ += pixelCount; }
+    /// Whether this frame has loaded so much that whatever can wait for the next one should.
+    bool hasUploadedMuch() const;
+
 private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> handle_;
     std::unique_ptr<FastLane> fastLane_;
+    long uploadedPixels_ = 0;
 };
 
 using RendererHandle = std::shared_ptr<Renderer>;

@@ -26,8 +26,7 @@ public:
     const std::string& file() const { return file_; }
 
     /// For the painter: the pixels to draw when one unit covers `magnification` pixels, or null for none.
-    virtual const DeviceTexture* onDevice(const std::shared_ptr<Renderer>& renderer,
-                                          float magnification) = 0;
+    virtual const DeviceTexture* onDevice(const std::shared_ptr<Renderer>& renderer, float magnification) = 0;
 
 protected:
     Texture(Size size, std::string file) : size_(size), file_(std::move(file)) {}

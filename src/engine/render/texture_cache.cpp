@@ -3,20 +3,39 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/files/asset_paths.h"
+#include "engine/platform/heap.h"
 #include "engine/render/file_texture.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/picture_formats.h"
 
 namespace engine {
+namespace {
+
+constexpr int kStepsPerSweep = 60;
+/// Longer than an animation takes to come round to a picture again.
+constexpr int kMostIdleSweeps = 3;
+
+}  // namespace
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
-    auto& texture = textures_[file];
+    auto& [texture, idleSweeps] = textures_[file];
+    idleSweeps = 0;
     if (!texture) texture = open(file);
     return texture;
 }
 
 void TextureCache::purge() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+}
+
+void TextureCache::step() {
+    if (!decoder_ || ++stepsSinceSweep_ < kStepsPerSweep) return;
+    stepsSinceSweep_ = 0;
+    for (auto& [file, entry] : textures_)
+        entry.idleSweeps = entry.texture.use_count() == 1 ? entry.idleSweeps + 1 : 0;
+    if (std::erase_if(textures_,
+                      [](const auto& entry) { return entry.second.idleSweeps > kMostIdleSweeps; }) > 0)
+        trimHeap();
 }
 
 void TextureCache::decodeAhead(float magnification) {

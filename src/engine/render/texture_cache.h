@@ -16,17 +16,25 @@ public:
     std::shared_ptr<Texture> get(const std::string& file);
     /// Forgets the textures that nothing else holds.
     void purge();
+    /// In real play, a texture that nothing has held or asked for in some seconds is forgotten as well.
+    void step();
 
     /// For real play: from now on a picture is decoded in the background as soon as it is asked for, at the
     /// resolution that suits this many screen pixels per unit. Otherwise it is decoded when it is drawn.
     void decodeAhead(float magnification);
 
 private:
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        int idleSweeps = 0;
+    };
+
     std::shared_ptr<Texture> open(const std::string& file) const;
 
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unordered_map<std::string, Entry> textures_;
     std::shared_ptr<PictureDecoder> decoder_;
     float magnification_ = 1;
+    int stepsSinceSweep_ = 0;
 };
 
 }  // namespace engine

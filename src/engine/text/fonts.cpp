@@ -18,10 +18,10 @@ extern "C" const char* __lsan_default_options() {
 namespace engine {
 namespace {
 
-std::string language = "en";
+std::string textLanguage = "en";
 
 // The same Han character is written differently in each of these.
-const char* eastAsianFamily() {
+const char* eastAsianFamily(const std::string& language) {
     if (language.starts_with("ja")) return "Noto Sans CJK JP";
     if (language.starts_with("ko")) return "Noto Sans CJK KR";
     return "Noto Sans CJK SC";
@@ -30,18 +30,7 @@ const char* eastAsianFamily() {
 /// Loaded once and kept for the whole process.
 PangoFontMap* fontMap = nullptr;
 
-const std::future<void>& fontLoading() {
-    static const std::future<void> loading = std::async(std::launch::async, [] {
-        fontMap = pango_cairo_font_map_new();
-        // Asking for the families makes it read them now.
-        int familyCount = 0;
-        pango_font_map_list_families(fontMap, nullptr, &familyCount);
-    });
-    return loading;
-}
-
-PangoContext* newContext() {
-    fontLoading().wait();
+PangoContext* newContext(const std::string& language) {
     PangoContext* context = pango_font_map_create_context(fontMap);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -54,6 +43,33 @@ PangoContext* newContext() {
     return context;
 }
 
+PangoLayout* newLayout(const std::string& family, const std::string& language) {
+    PangoContext* context = newContext(language);
+    PangoLayout* layout = pango_layout_new(context);
+    g_object_unref(context);
+
+    const std::string families =
+        family + ",Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai," + eastAsianFamily(language);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, families.c_str());
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    return layout;
+}
+
+const std::future<void>& fontLoading() {
+    static const std::future<void> loading = std::async(std::launch::async, [] {
+        fontMap = pango_cairo_font_map_new();
+        // The first text that is laid out pays for reading the fonts and for Pango's own tables.
+        PangoLayout* sample = newLayout("Quicksand", "en");
+        pango_layout_set_text(sample, "Luna", -1);
+        pango_layout_get_size(sample, nullptr, nullptr);
+        g_object_unref(sample);
+    });
+    return loading;
+}
+
 }  // namespace
 
 void warmUpFonts() {
@@ -61,22 +77,12 @@ void warmUpFonts() {
 }
 
 void setTextLanguage(const std::string& tag) {
-    language = tag;
+    textLanguage = tag;
 }
 
 PangoLayout* newPangoLayout(const std::string& family) {
-    PangoContext* context = newContext();
-    PangoLayout* layout = pango_layout_new(context);
-    g_object_unref(context);
-
-    const std::string families =
-        family + ",Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai," + eastAsianFamily();
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, families.c_str());
-    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    return layout;
+    fontLoading().wait();
+    return newLayout(family, textLanguage);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace kit {
 
 Image* findOrLoad(std::deque<DrawImageIcon>& cache, const std::string& file) {
     const auto found = std::ranges::find(cache, file, &DrawImageIcon::file);
-    DrawImageIcon& icon = found != cache.end() ? *found : cache.emplace_back(DrawImageIcon{file, Image::load(file)});
+    DrawImageIcon& icon =
+        found != cache.end() ? *found : cache.emplace_back(DrawImageIcon{file, Image::load(file)});
     icon.isCleared = false;
     return &icon.image;
 }
