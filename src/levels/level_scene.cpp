@@ -82,6 +82,10 @@ void LevelScene::pose(Node* character, Vec2 position, float scale, Seconds time)
                             call([character] { breathe(character); })));
 }
 
+void LevelScene::showAs(const std::string& character, const std::string& picture) {
+    ui<Sprite>(character)->setPicture("cast/" + picture + ".png");
+}
+
 void LevelScene::scaleBig(bool big) {
     if (Node* mother = ui("mama")) pose(mother, {512, big ? -60.0f : 260.0f}, big ? 1 : 0.46f, 0.5_s);
 }

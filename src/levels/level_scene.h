@@ -54,6 +54,8 @@ protected:
     void bringCharactersBack();
     /// Moves and scales a character, who goes on breathing afterwards.
     static void pose(engine::Node* character, engine::Vec2 position, float scale, engine::Seconds time);
+    /// Gives a character another of its pictures under `cast/`, such as "luna_worried".
+    void showAs(const std::string& character, const std::string& picture);
 
     /// After `delay` the screen fades to black, and 0.5 s later the mini-game is added behind the black.
     template <class View>

@@ -30,7 +30,7 @@ void ZUPAGK1View::onRun() {
 
 void ZUPAGK1View::onDialogClosed(int number) {
     switch (number) {
-        case kMotherIsSad: return showDialog(kLunaWillHelp);
+        case kMotherIsSad: showAs("luna", "luna_needle"); return showDialog(kLunaWillHelp);
         case kLunaWillHelp: return startSewing();
         case kMotherIsPleased: return showDialog(kLunaIsProud);
         case kLunaIsProud: return celebrate();
@@ -62,6 +62,7 @@ void ZUPAGK1View::showOffOutfit() {
     scaleBig(false);
     run(after(0.5_s, [this] {
         pose(ui("mama"), {700, 260}, 0.5f, 0.75_s);
+        showAs("luna", "luna_cheering");
         ui("luna")->run(moveTo(0.75_s, {324, 275}));
         showDialog(kMotherIsPleased);
     }));

@@ -62,7 +62,7 @@ void ZUPAGK2View::onDialogClosed(int number) {
         case kFatherShowsRobot:
             callback(kBreakEvent);
             return run(after(4.5_s, [this] { showDialog(kRobotIsBroken); }));
-        case kRobotIsBroken: return showDialog(kLunaWillHelp);
+        case kRobotIsBroken: showAs("luna", "luna_hammer"); return showDialog(kLunaWillHelp);
         case kLunaWillHelp: return startRepair();
         case kFatherThanksLuna: return celebrate();
     }
@@ -84,6 +84,8 @@ void ZUPAGK2View::workUntilBroken() {
     run(after(2_s, [this, working = Ref(swapInWorkingRobot())] {
         working->removeFromParent();
         breakDown();
+        showAs("luna", "luna_worried");
+        showAs("baba", "father_worried");
     }));
 }
 
@@ -149,6 +151,8 @@ void ZUPAGK2View::startOnWheels() {
 
 // The robot waits for the family to come back, and then sets to work for good.
 void ZUPAGK2View::cleanGarage() {
+    showAs("luna", "luna_cheering");
+    showAs("baba", "father");
     bringCharactersBack();
     const Ref robot = swapInWorkingRobot();
     putOnChosenEyes(robot);

@@ -30,7 +30,7 @@ void ZUPAGK3View::onRun() {
 
 void ZUPAGK3View::onDialogClosed(int number) {
     switch (number) {
-        case kMoonIsTooFar: return showDialog(kLunaWillHelp);
+        case kMoonIsTooFar: showAs("luna", "luna_hammer"); return showDialog(kLunaWillHelp);
         case kLunaWillHelp: return startMaking();
         case kGrandmaThanks: return celebrate();
     }
@@ -86,6 +86,7 @@ void ZUPAGK3View::returnToAttic() {
 void ZUPAGK3View::bringHappyGrandmaBack() {
     ui("nainai/wyh")->setVisible(false);
     ui("nainai/kaixin")->setVisible(true);
+    showAs("luna", "luna_cheering");
     sounds().playAddTool();
     slideBy(ui("nainai"), windowsToTheRight(-0.5f), 1_s);
     slideBy(ui("luna"), windowsToTheRight(0.5f), 0.75_s);
