@@ -23,7 +23,7 @@ public:
     /// From 0 to 1; it holds for later music too.
     virtual void setMusicVolume(float volume) = 0;
 
-    /// Holds everything that plays, while the game is in the background.
+    /// Holds the effects while the game is in the background, where no step would end a loop. Music plays on.
     virtual void setSuspended(bool) {}
     /// Forgets loaded effects that are not playing.
     virtual void purge() {}

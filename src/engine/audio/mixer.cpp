@@ -94,10 +94,8 @@ void Mixer::setMusicVolume(float volume) {
 void Mixer::setSuspended(bool suspended) {
     if (suspended) {
         Mix_Pause(kAllChannels);
-        Mix_PauseMusic();
     } else {
         Mix_Resume(kAllChannels);
-        Mix_ResumeMusic();
     }
 }
 
