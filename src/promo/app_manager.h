@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/seconds.h"
 #include "engine/core/singleton.h"
 #include "promo/app.h"
 
@@ -40,6 +39,8 @@ public:
     const std::vector<APP_TYPE>& xinList() const { return apps(AppList::New); }
     const std::vector<APP_TYPE>& huoBaoList() const { return apps(AppList::Hot); }
     const std::vector<APP_TYPE>& tuiChuList() const { return apps(AppList::Exit); }
+    /// A fourth list, which no answer fills.
+    const std::vector<APP_TYPE>& spareList() const { return spareList_; }
 
     bool isLoaded(AppList list) const { return lists_[slotOf(list)].loaded; }
     bool isXin() const { return isLoaded(AppList::New); }
@@ -91,6 +92,7 @@ private:
     void allowIconRetry(const std::string& tag);
 
     std::array<List, 3> lists_;
+    std::vector<APP_TYPE> spareList_;
     int badgeRow_;
     std::array<int, 6> hotBadge_{1, 6, 10, 20, 30, 40};
     bool selfRecommend_ = true;

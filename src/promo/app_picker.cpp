@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/actions/actions.h"
+#include "kit/effects/staging.h"
 #include "promo/app_manager.h"
 
 using namespace engine;
@@ -11,8 +12,8 @@ using namespace engine;
 namespace promo {
 
 void AppPickerView::fillSlotsOf(const Node& holder, std::size_t most) {
+    kit::hideChildren(&holder);
     slots_ = holder.children();
-    for (Node* slot : slots_) slot->setVisible(false);
     slots_.resize(std::min(slots_.size(), most));
 
     run(forever(after(0.1_s, [this] { getHttp(); })), pollTag_);

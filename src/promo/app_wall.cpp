@@ -9,6 +9,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "frame/bridge/sdk_manager.h"
 #include "kit/effects/effect_manager.h"
+#include "kit/effects/staging.h"
 #include "promo/app_manager.h"
 #include "promo/app_slots.h"
 #include "promo/overlays.h"
@@ -44,10 +45,6 @@ AppManager& manager() {
     return *AppManager::getInstance();
 }
 
-void hideChildren(const Node& holder) {
-    for (Node* slot : holder.children()) slot->setVisible(false);
-}
-
 /// Null past the end.
 Node* slotAt(const Node& holder, int index) {
     const auto place = static_cast<std::size_t>(index);
@@ -80,7 +77,11 @@ void AppView::onRun() {
     closeNode_->setX(closeNode_->x() + std::trunc(director().safeArea().left()));
     addChild(closeNode_);
 
-    hideChildren(*ui(kRow));
+    // The one close button is the one that does not scroll.
+    for (Node* node : getUINode()->children()) {
+        if (node->name() == kClose) node->setVisible(false);
+    }
+    kit::hideChildren(ui(kRow));
     spinner_ = addRovingSpinner(*getUINode());
     spinOn(*spinner_, *slotAt(*ui(kRow), 0)->child(kFrame));
 
@@ -164,7 +165,7 @@ void AppView::addGengDuoCeng(int layer) {
     Node* root =
         ReaderManager::getNodeFromStudio("apps/apps_1ceng_heng.csb", ALIGNTYPE::None, SCALETYPE::None);
     const Node* slots = root->child(kLayerSlots);
-    hideChildren(*slots);
+    kit::hideChildren(slots);
     root->setTag(layer);
     root->setY(-kLayerHeight * slots->scaleY() * static_cast<float>(layer));
     ui(kGrid)->addChild(root);

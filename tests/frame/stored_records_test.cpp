@@ -28,6 +28,7 @@ TEST_F(StoredRecords, ComeBackInTheNextRun) {
     EXPECT_EQ(director().settings().getInt("trophy9_x"), 120);
     EXPECT_THAT(TrophyManager::getInstance()->getTrophy(9), FieldsAre(9, 120, -3, true));
     EXPECT_THAT(TrophyManager::getInstance()->getTrophy(1), FieldsAre(1, 0, 0, false));
+    EXPECT_THAT(TrophyManager::getInstance()->getTrophy(10), FieldsAre(10, 0, 0, false));
     EXPECT_EQ(TrophyManager::getInstance()->getNewOpenTrophy(), 0);
     EXPECT_THAT(CollectionManager::getInstance()->getCollect(12), FieldsAre(12, 1105, true));
     EXPECT_TRUE(MapManager::getInstance()->getMap(10).open) << "whatever is stored";

@@ -113,6 +113,16 @@ TEST_F(AppLists, FetchTheirIconsOneByOneFromTheEndOfEachList) {
                             "/icon?hot0", "/port/api/appDown?app_id=42"));
 }
 
+TEST_F(AppLists, ShareAnIconBetweenNamesakesOfOneListOnly) {
+    serveLists(1, 1, 1);
+    server.answer(kNewList, listNamed({"twin"}));
+    server.answer(kHotList, listOf({R"({"app_name":"twin","app_link":"another"})", app("twin")}));
+    startLoaded();
+    EXPECT_EQ(requestsFor("/icon?twin"), 2);
+    EXPECT_EQ(manager().huoBaoList().at(0).icon, manager().huoBaoList().at(1).icon);
+    EXPECT_NE(manager().huoBaoList().at(0).icon, manager().xinList().at(0).icon);
+}
+
 TEST_F(AppLists, RetryAnUnusableIconAtOnceAndThenAtAPace) {
     for (const std::string& bytes : {std::string("no picture"), png(2049, 1)}) {
         const std::string name = "bad" + std::to_string(bytes.size());

@@ -49,6 +49,18 @@ TEST_F(Dialogs, TheBackKeyOpensOneExitDialogWithThreeApps) {
     EXPECT_THAT(allNamed("tuichu_view"), SizeIs(1));
 }
 
+TEST_F(Dialogs, LetTouchesThroughAndLoseTheirBackdropAsTheySlideOut) {
+    start();
+    pressBack();
+    const engine::Ref<Node> backdrop = shown("tuichu_view/grayLayer");
+    tap("close");
+    tap("mainbtn_next");
+    EXPECT_EQ(sceneId(), Scene::Map);
+    pass(0.4_s);
+    ASSERT_TRUE(backdrop->isInScene());
+    EXPECT_LT(backdrop->opacity(), 50);
+}
+
 TEST_F(Dialogs, TheBannerReturnsWithTheLastOfThem) {
     serveLists(1, 1, 1);
     startLoaded();

@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 #include "promo/promo_fixture.h"
+#include "screens/language/language_chooser.h"
 #include "screens/policy/policy_dialog.h"
 #include "screens/policy/policy_manager.h"
 
@@ -52,6 +53,21 @@ TEST_F(Policy, OpensFromTheConsentAndAsksUntilItHasAText) {
     drag(centerOf(shown("close")), {500, 300});
     EXPECT_FALSE(view<YinSiZhengCeKuangView>());
     EXPECT_EQ(sceneId(), Scene::None);
+}
+
+TEST_F(Policy, KeepsItsTouchesWhenAnotherFingerOpensAPopUpBehindIt) {
+    launch({.scene = Scene::Home});
+    pass(1_s);
+    press(centerOf(shown("yinsizhengce/face")));
+    press(centerOf(shown("paopao/face")), 1);
+    lift();
+    const Vec2 close = centerOf(shown("close"));
+    lift(1);
+    pass(1_s);
+    ASSERT_TRUE(view<screens::LanguageView>());
+
+    tap(close);
+    EXPECT_FALSE(view<YinSiZhengCeKuangView>());
 }
 
 TEST_F(Policy, OfAHundredKilobytesScrollsToItsEnd) {

@@ -49,6 +49,9 @@ protected:
     virtual engine::Size tableCellSizeForIndex(int index) const { return getIconSize(index); }
     virtual engine::Node* tableCellAtIndex(int index);
     virtual void tableCellTouched(int index);
+    // The list has no use for these two.
+    void scrollViewDidScroll() {}
+    void scrollViewDidZoom() {}
 
     void onExit() override;
 

@@ -59,8 +59,9 @@ void GameLoadingBarView::addCount(int step) {
         count_ = total_;
         reachGoal("loading_full", 100);
     } else {
-        bar()->setPercent(total_ == 0 ? 0 : static_cast<float>(count_) * 100 / static_cast<float>(total_));
-        moveDecoration(bar()->percent() / 100);
+        const float percent = total_ == 0 ? 0 : static_cast<float>(count_) * 100 / static_cast<float>(total_);
+        bar()->setPercent(percent);
+        moveDecoration(percent / 100);
     }
 }
 

@@ -30,7 +30,7 @@ protected:
 
 private:
     void onRun() override;
-    /// The bar has moved to this share, 0 to 1, short of its goal.
+    /// The count has moved to this share of the total, and is not at its goal.
     virtual void moveDecoration(float share);
     void reachGoal(const std::string& event, float percent);
     engine::Node* group() const { return ui("jdt"); }

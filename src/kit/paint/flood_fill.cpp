@@ -38,25 +38,25 @@ void ColorManager::addColorImage(Sprite* sprite, const std::string& file) {
 }
 
 void ColorManager::drawColor(Vec2 point, Color color) {
-    fillAround(point, {{0, 0}}, color);
+    if (sprite_ && fillFrom(sprite_->toLocal(point), color)) showFill();
 }
 
 void ColorManager::drawCircleColor(Vec2 point, Color color) {
-    fillAround(point, {{0, 0}, {-kCircleReach, 0}, {0, kCircleReach}, {kCircleReach, 0}, {0, -kCircleReach}},
-               color);
+    if (!sprite_ || picture_.isEmpty()) return;
+    for (Vec2 side : {Vec2{0, 0}, {-1, 0}, {0, 1}, {1, 0}, {0, -1}}) {
+        fillFrom(sprite_->toLocal(point) + side * kCircleReach, color);
+    }
+    showFill();
 }
 
-void ColorManager::fillAround(Vec2 point, std::initializer_list<Vec2> offsets, Color color) {
-    if (!sprite_) return;
-    bool filled = false;
-    for (Vec2 offset : offsets) {
-        const Vec2 start = sprite_->toLocal(point) + offset;
-        const auto [x, y] = pixelOf(start);
-        if (!onClickColor(x, y)) continue;
-        decodeDrawImage(start, color);
-        filled = true;
-    }
-    if (!filled) return;
+bool ColorManager::fillFrom(Vec2 start, Color color) {
+    const auto [x, y] = pixelOf(start);
+    if (!onClickColor(x, y)) return false;
+    decodeDrawImage(start, color);
+    return true;
+}
+
+void ColorManager::showFill() {
     sprite_->setImage(picture_);
     drawImageEnd();
 }

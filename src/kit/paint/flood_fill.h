@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "engine/core/singleton.h"
 #include "engine/render/image.h"
 #include "engine/scene/sprite.h"
@@ -34,7 +32,9 @@ public:
     const engine::Image& picture() const { return picture_; }
 
 private:
-    void fillAround(engine::Vec2 point, std::initializer_list<engine::Vec2> offsets, engine::Color color);
+    /// False when there is nothing to fill at that point of the sprite's space.
+    bool fillFrom(engine::Vec2 start, engine::Color color);
+    void showFill();
 
     engine::Image picture_;
     engine::Weak<engine::Sprite> sprite_;
