@@ -5,10 +5,10 @@
 #include <atomic>
 
 #include "engine/net/url.h"
-#include "engine/text/label.h"
 #include "promo/promo_fixture.h"
 #include "screens/rating/rating_prompt.h"
 #include "support/player/level_fixture.h"
+#include "support/readable.h"
 
 using namespace engine;
 using namespace testing;
@@ -58,16 +58,12 @@ protected:
 
 private:
     void look(const std::string& what) {
-        constexpr float kSmallestLetters = 16;
         SCOPED_TRACE(what);
         pass(1.5_s);
         screenshot(what);
         EXPECT_FALSE(shown("app_loading") || shown("video_loading"));
         for (Node* node : nodesWhere([](Node& each) { return each.isShown(); })) {
-            const auto* label = dynamic_cast<Label*>(node);
-            if (!label) continue;
-            EXPECT_EQ(label->missingGlyphCount(), 0) << label->text();
-            EXPECT_GE(label->fittedFontSize(), kSmallestLetters) << label->text();
+            if (const auto* label = dynamic_cast<Label*>(node)) support::expectReadable(*label);
         }
     }
 };

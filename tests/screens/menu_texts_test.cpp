@@ -1,5 +1,5 @@
-#include "engine/text/label.h"
 #include "screens/menu_fixture.h"
+#include "support/readable.h"
 
 using namespace engine;
 
@@ -8,16 +8,13 @@ namespace {
 class MenuTexts : public support::MenuFixture, public testing::WithParamInterface<int> {
 protected:
     void expectReadable(const std::string& what) {
-        constexpr float kSmallestLetters = 16;
         pass(1.5_s);
         screenshot(what + "_" + std::to_string(GetParam()));
         for (Node* node : nodesWhere([](Node& each) { return each.isShown(); })) {
             const auto* label = dynamic_cast<Label*>(node);
             if (!label) continue;
-            SCOPED_TRACE(what + ", " + label->name() + ": " + label->text());
-            EXPECT_FALSE(label->text().empty());
-            EXPECT_EQ(label->missingGlyphCount(), 0);
-            EXPECT_GE(label->fittedFontSize(), kSmallestLetters);
+            EXPECT_NE(label->text(), "") << what << ", " << label->name();
+            support::expectReadable(*label);
         }
     }
 };

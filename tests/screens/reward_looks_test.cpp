@@ -1,4 +1,3 @@
-#include "engine/text/label.h"
 #include "frame/ui_layer.h"
 #include "screens/cards/album.h"
 #include "screens/cards/collection_manager.h"
@@ -7,6 +6,7 @@
 #include "screens/daily/daily_manager.h"
 #include "screens/trophies/trophy_manager.h"
 #include "support/game_fixture.h"
+#include "support/readable.h"
 
 using namespace engine;
 using namespace frame;
@@ -34,10 +34,8 @@ protected:
         for (const Node* child : node->children()) expectReadableBelow(child);
         const auto* label = dynamic_cast<const Label*>(node);
         if (!label) return;
-        SCOPED_TRACE(label->text());
-        EXPECT_FALSE(label->text().empty());
-        EXPECT_EQ(label->missingGlyphCount(), 0);
-        EXPECT_GE(label->fittedFontSize(), kSmallestLetters);
+        EXPECT_NE(label->text(), "") << label->name();
+        support::expectReadable(*label, kSmallestLetters);
     }
 
     template <class T>
