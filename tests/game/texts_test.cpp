@@ -27,6 +27,9 @@ protected:
 
     void readAllIn(Node& node) {
         for (Node* child : node.children()) readAllIn(*child);
+        if (const Node* plate = node.name() == "box" ? node.child("name") : nullptr) {
+            EXPECT_TRUE(plate->child<Label>("words")) << "a name plate without a name";
+        }
         auto* label = dynamic_cast<Label*>(&node);
         if (!label) return;
 

@@ -35,6 +35,7 @@ void PrintScreenView::onRun() {
     loadUI("printscreen/printscreen.csb", ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
     addSnapshot();
     unstretchButtons();
+    unstretchChildren(*ui("stickers"));
 }
 
 void PrintScreenView::onExit() {
