@@ -69,7 +69,7 @@ void ZUPAGK5PinZhuangView::onDragMoved(Node* tool, Vec2 probe) {
     if (tool == nailBox()) return setNailAt(probe);
     if (tool == hammer()) return strikeAt(probe);
     if (tool == brush()) return paintAt(probe);
-    hangCarriageAt(probe);
+    hangCarriageAt(static_cast<Sprite*>(tool), probe);
 }
 
 void ZUPAGK5PinZhuangView::replaceBrokenToy() {
@@ -163,9 +163,10 @@ void ZUPAGK5PinZhuangView::takeCarriage(Node* carriage, const Touch& touch) {
     for (Node* seat : seats()) effects().playShanShuo(seat);
 }
 
-void ZUPAGK5PinZhuangView::hangCarriageAt(Vec2 point) {
+void ZUPAGK5PinZhuangView::hangCarriageAt(const Sprite* carriage, Vec2 point) {
     for (Node* seat : seats()) {
         if (isFitted(seat) || !getIsClickNode(seat, point)) continue;
+        static_cast<Sprite*>(seat)->setPicture(carriage->picture());
         fit(seat);
         retireDraggedTool();
         if (std::ranges::all_of(seats(), isFitted)) lowerTray();

@@ -37,7 +37,7 @@ private:
     void driveIn(engine::Node* nail);
     void raiseTray();
     void takeCarriage(engine::Node* carriage, const engine::Touch& touch);
-    void hangCarriageAt(engine::Vec2 point);
+    void hangCarriageAt(const engine::Sprite* carriage, engine::Vec2 point);
     void lowerTray();
     void paintAt(engine::Vec2 point);
 

@@ -95,6 +95,7 @@ void ZUPAGK5View::handOverMusicBox() {
         appear(ui("nainai/qiayao"));
         vanish(ui("nainai/shouna"));
     };
+    showAs(kLuna, "luna_reaching");
     sounds().playAddTool();
     ui(kGrandma)->run(sequence(moveBy(1_s, kStepTowardLuna), call(letGo),
                                after(1_s, [] { sounds().playAddTool(); }), moveBy(1_s, -kStepTowardLuna)));
@@ -141,6 +142,7 @@ void ZUPAGK5View::showOnTable(const Carousel& carousel) {
 }
 
 void ZUPAGK5View::comeBack() {
+    showAs(kLuna, "luna_cheering");
     ui("gougou/bukaixin")->setVisible(false);
     ui("gougou/kaixin")->setVisible(true);
     sounds().playAddTool();

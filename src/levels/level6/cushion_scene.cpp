@@ -117,6 +117,7 @@ void ZUPAGK6View::showDecoration() {
 }
 
 void ZUPAGK6View::cheerDogUp() {
+    showAs("luna", "luna_cheering");
     sounds().playAddTool();
     slideBy(luna(), windowsToTheRight(-0.5f));
 
