@@ -17,7 +17,7 @@ TEST_F(BakedAssets, NoPictureOrSoundIsACopyOfAnotherByAccident) {
     std::map<std::string, std::string> firstWithBytes;
     for (const char* kind : {".png", ".mp3"}) {
         for (const std::string& file : bakedFiles(kind)) {
-            if (file.ends_with("@2x.png") || std::regex_match(file, meantToBeCopies)) continue;
+            if (std::regex_match(file, meantToBeCopies)) continue;
             const auto [first, isNew] =
                 firstWithBytes.emplace(engine::director().assets().read(file).value(), file);
             EXPECT_TRUE(isNew) << file << " is a copy of " << first->second;
