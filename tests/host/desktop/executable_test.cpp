@@ -57,10 +57,11 @@ protected:
         return {command, folder() / outputName};
     }
 
-    /// Runs xdotool's commands on the game's window, once there is one.
+    /// Runs xdotool's commands on the game's window, if there is one. Waiting for it would outlast a game
+    /// that quits.
     void onWindow(Words commands) const {
         commands.insert(commands.begin(),
-                        {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Luna's Workshop"});
+                        {"xdotool", "search", "--onlyvisible", "--name", "Luna's Workshop"});
         start(commands, "xdotool.log").exitCode();
     }
 
