@@ -88,7 +88,10 @@ void ZUPAGK4ZhiZuoView::callback(const std::string& event) {
     if (event == kBrushEvent && startWorkWith(kColor.tool)) clock()->run(moveBy(0.5_s, kAside));
     if (event == kPenEvent) startWorkWith(kPattern.tool);
     if (event == kDrillEvent) startWorkWith(kDrill);
-    if (event == kDialEvent) dial_->arrive();
+    if (event == kDialEvent) {
+        appear(part("mark"));
+        dial_->arrive();
+    }
     if (event == kDecorationEvent) decorate();
 }
 
@@ -248,6 +251,7 @@ void ZUPAGK4ZhiZuoView::hangClock() {
     getUIBgNode()->setVisible(false);
     clock()->setPosition(clock()->toParentSpace(windowSize().at({0.5f, 1})));
     clock()->setScale(0.5f);
+    part("hook")->setVisible(true);
     spin(part(kHourHand), 30, 3600_s);
     spin(part(kMinuteHand), 6, 60_s);
     spin(part(kSecondHand), 360, 60_s);
