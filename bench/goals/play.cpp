@@ -4,6 +4,7 @@
 #include <span>
 #include <thread>
 
+#include "goals/driver_time.h"
 #include "goals/goals.h"
 #include "goals/report.h"
 #include "goals/tour.h"
@@ -23,7 +24,9 @@ constexpr double kFrameMilliseconds = 1000 * kStep;
 struct ScreenTimes {
     /// The step and the submission of the drawing. Whatever is loaded on the main thread is loaded in there.
     std::vector<double> work;
-    /// That and the drawing itself, until it is on the screen.
+    /// The same without the time inside the OpenGL driver.
+    std::vector<double> ownWork;
+    /// The work and the drawing itself, until it is on the screen.
     std::vector<double> whole;
     /// Of all threads.
     std::vector<double> processor;
@@ -72,6 +75,7 @@ private:
         director().step();
         director().display().draw(director().runningScene());
         const double work = nowInMilliseconds() - start;
+        const double ownWork = work - takeDriverMilliseconds();
         director().display().present();
         waitUntilDrawn();
         const double whole = nowInMilliseconds() - start;
@@ -82,6 +86,7 @@ private:
             times.build = std::max(times.build, whole);
         } else if (!tour_.isCovered()) {
             times.work.push_back(work);
+            times.ownWork.push_back(ownWork);
             times.whole.push_back(whole);
             times.processor.push_back(processorMilliseconds() - processorAtStart);
         }
@@ -106,6 +111,7 @@ void measurePlay(Size window) {
         printGoal(name + "build", times.build, 250, "ms");
         printGoal(name + "step and submission, mean of the busiest stage", inWorstStage(times.work, mean), 1,
                   "ms");
+        printFigure(name + "the same without the driver's share", inWorstStage(times.ownWork, mean), "ms");
         printGoal(name + "longest step and submission", std::ranges::max(times.work), 16, "ms");
         printGoal(name + "99 of 100 whole frames, worst stage", inWorstStage(times.whole, slowestOfAHundred),
                   16.7, "ms");

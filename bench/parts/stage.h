@@ -7,8 +7,11 @@
 
 #include "engine/core/director.h"
 #include "engine/files/asset_paths.h"
+#include "engine/platform/heap.h"
 #include "engine/render/display.h"
 #include "engine/scene/node.h"
+#include "goals/driver_time.h"
+#include "probes/readings.h"
 
 namespace engine {
 
@@ -18,6 +21,7 @@ constexpr int kFrameCount = 300;
 class Stage final {
 public:
     explicit Stage(const std::string& assetFolder = BAKED_ASSETS) : director_({.assetFolder = assetFolder}) {
+        keepHeapLean();
         director_.assets().addSearchPath("particle");
         director_.runScene(create<Node>());
     }
@@ -36,14 +40,17 @@ public:
         benchmark::State& state, const std::function<void()>& change = [] {}) {
         Display& display = director_.display();
         display.draw(&scene());
+        bench::takeDriverMilliseconds();
         for (auto _ : state) {
             display.present();
+            bench::waitUntilDrawn();
             const auto start = Clock::now();
             change();
             director_.step();
             display.draw(&scene());
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         }
+        state.counters["driver_ms"] = {bench::takeDriverMilliseconds(), benchmark::Counter::kAvgIterations};
         state.counters["batches"] = display.batchCount();
     }
 

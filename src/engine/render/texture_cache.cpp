@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kStepsPerSweep = 60;
 /// Longer than an animation takes to come round to a picture again.
-constexpr int kMostIdleSweeps = 3;
+constexpr int kMostIdleSweeps = 2;
 
 }  // namespace
 

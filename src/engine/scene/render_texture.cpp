@@ -43,6 +43,12 @@ void RenderTexture::capture(const std::vector<Node*>& nodes) {
     texture_->refresh(picture);
 }
 
+// A photo is kept long after it was last shown.
+void RenderTexture::onExit() {
+    Node::onExit();
+    texture_->leaveDevice();
+}
+
 const Image& RenderTexture::image() const {
     return texture_->image();
 }

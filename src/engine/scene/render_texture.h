@@ -25,6 +25,8 @@ public:
     bool printSaveToFile(const std::string& path, bool keepAlpha = true) const;
 
 private:
+    void onExit() override;
+
     std::shared_ptr<ImageTexture> texture_;
     Ref<Sprite> sprite_;
 };
