@@ -64,7 +64,10 @@ std::optional<PreparedPicture> PreparedPicture::read(const std::string& path, in
     auto image = path.ends_with(".webp") ? readWebp(path) : readPng(path);
     if (!image) return std::nullopt;
 
-    const auto plainColor = plainColorOf(*image);
+    if (const auto color = plainColorOf(*image)) {
+        return PreparedPicture{.pixels = Image(1, 1), .cover = {{0, 0}, {1, 1}}, .plainColor = color};
+    }
+
     bool opaque = true;
     for (Color& pixel : image->pixels()) {
         opaque &= pixel.alpha == 255;
@@ -74,7 +77,7 @@ std::optional<PreparedPicture> PreparedPicture::read(const std::string& path, in
 
     const PixelBox bounds = boundsOfContent(*image);
     const Rect cover = inShares(bounds, *image);
-    return PreparedPicture{cropped(std::move(*image), bounds), cover, opaque, plainColor};
+    return PreparedPicture{cropped(std::move(*image), bounds), cover, opaque};
 }
 
 }  // namespace engine

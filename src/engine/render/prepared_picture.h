@@ -15,8 +15,8 @@ struct PreparedPicture {
     /// The part of the whole picture that the pixels cover, in shares from its bottom left.
     Rect cover;
     bool opaque = false;
-    /// Premultiplied, when the whole picture is of this one colour.
-    std::optional<Color> plainColor;
+    /// Premultiplied, when the whole picture is of this one colour. It then keeps no pixels to speak of.
+    std::optional<Color> plainColor{};
 
     /// Reads a PNG or WebP file and halves its resolution so many times. Any thread may call it.
     static std::optional<PreparedPicture> read(const std::string& path, int halvings);
