@@ -40,7 +40,8 @@ const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float
     const Resolution wanted = resolutionFor(magnification);
     if (decoder_.expired()) return load(wanted, renderer);
 
-    if (const auto& single = versions_[kSingle].device; single && single->plainColor) return load(kSingle, renderer);
+    if (const auto& single = versions_[kSingle].device; single && single->plainColor)
+        return load(kSingle, renderer);
 
     const Resolution shown = nearestAtHand(wanted, renderer->hasUploadedMuch()).value_or(kSingle);
     if (shown != wanted && ++versions_[wanted].timesMissed >= kMissesBeforeLoading)
