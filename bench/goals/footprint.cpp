@@ -68,7 +68,7 @@ void measureMinimised() {
     const double start = nowInMilliseconds(), processorAtStart = processorMilliseconds();
     runFor(window.loop(), 5000);
     const double share = (processorMilliseconds() - processorAtStart) / (nowInMilliseconds() - start);
-    printGoal("use of one core while minimised, with music held", 100 * share, 1, "%");
+    printGoal("use of one core while minimised, with music playing", 100 * share, 1, "%");
 }
 
 void measureAssets() {

@@ -22,6 +22,19 @@ Color over(Color top, Color bottom) {
         {blended(&Color::red), blended(&Color::green), blended(&Color::blue), blended(&Color::alpha)});
 }
 
+/// Cuts or pads, keeping the bottom-left corner. A picture of the right size is not copied.
+Image resized(Image source, int width, int height) {
+    if (source.width() == width && source.height() == height) return source;
+    Image result(width, height);
+    const int rowShift = source.height() - height;
+    for (int row = std::max(0, -rowShift); row < height; ++row) {
+        for (int column = 0; column < std::min(width, source.width()); ++column) {
+            result.at(column, row) = source.at(column, row + rowShift);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height)
@@ -30,16 +43,9 @@ RenderTexture::RenderTexture(int width, int height)
 }
 
 void RenderTexture::capture(const std::vector<Node*>& nodes) {
-    const Image window = director().display().snapshot(nodes, kTransparent);
-    Image picture = image();
-    // The two share their bottom-left corner.
-    const int rowShift = window.height() - picture.height();
-    const int width = std::min(picture.width(), window.width());
-    for (int row = std::max(0, -rowShift); row < picture.height(); ++row) {
-        for (int column = 0; column < width; ++column) {
-            picture.at(column, row) = over(window.at(column, row + rowShift), picture.at(column, row));
-        }
-    }
+    Image picture =
+        resized(director().display().snapshot(nodes, kTransparent), image().width(), image().height());
+    std::ranges::transform(picture.pixels(), image().pixels(), picture.pixels().begin(), over);
     texture_->refresh(picture);
 }
 

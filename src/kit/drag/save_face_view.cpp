@@ -59,6 +59,7 @@ void SaveFaceView::addSaveFaceZUPAGAME(int index) {
 
 void SaveFaceView::onExit() {
     for (const std::string& file : canvasFiles_) DrawManager::getInstance()->clearDrawImage(file);
+    if (!canvasFiles_.empty()) DrawManager::getInstance()->purge();
     DropView::onExit();
 }
 
