@@ -131,6 +131,51 @@ TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
     EXPECT_EQ(director().display().batchCount(), 3);
 }
 
+// What lies under an opaque cover of the whole window is not drawn; anything less than that hides nothing.
+TEST_F(Drawing, OnlyAWholeOpaqueCoverLeavesOutWhatLiesBeneath) {
+    const Size window = director().display().size();
+    const Rect whole{{0, 0}, window};
+    const Rect larger{{-50, -50}, {window.width + 100, window.height + 100}};
+    constexpr Color kGreenOverBlue{0, 254, 1};
+    struct Case {
+        const char* name;
+        Rect box;
+        int opacity;
+        float rotation;
+        bool clipped;
+        int batches;
+        Color corner;
+    };
+    const Case cases[] = {
+        {"opaque and whole", whole, 255, 0, false, 1, kGreen},
+        {"larger than the window", larger, 255, 0, false, 1, kGreen},
+        {"translucent", whole, 254, 0, false, 3, kGreenOverBlue},
+        {"a pixel short", {{1, 0}, {window.width - 1, window.height}}, 255, 0, false, 3, kBlue},
+        {"turned", larger, 255, 1, false, 3, kGreen},
+        {"in a clip", whole, 255, 0, true, 3, kBlue},
+    };
+    writePicture("cover.png", Image(2, 2, kGreen));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene().removeAllChildren();
+        addBlock(scene(), {{0, 0}, {10, 10}}, kRed);
+        addBlock(scene(), {{0, 0}, {5, 5}}, kBlue);
+        Node* parent =
+            c.clipped ? addClip(scene(), {{1, 1}, {window.width - 2, window.height - 2}}) : &scene();
+        auto* cover = create<Sprite>("cover.png");
+        cover->setSize(c.box.size);
+        cover->setPosition(c.box.center());
+        parent->addChild(cover);
+        cover->setOpacity(c.opacity);
+        cover->setRotation(c.rotation);
+
+        const Image image = shot();
+        EXPECT_EQ(director().display().batchCount(), c.batches);
+        EXPECT_THAT(pixel(image, 0, 0), Resembles(c.corner));
+        EXPECT_THAT(pixel(image, 7, 7), Resembles(c.opacity == 255 ? kGreen : Color{0, 254, 0}));
+    }
+}
+
 TEST_F(Drawing, NewPixelsShowOnTheirSpriteAlone) {
     writePicture("cloth.png", Image(10, 10, kRed));
     auto* painted = addToScene<Sprite>("cloth.png");

@@ -1,7 +1,10 @@
 #include "engine/render/batch_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "engine/render/fast_lane.h"
 #include "engine/render/premultiplied.h"
@@ -76,11 +79,18 @@ void BatchPainter::begin(const Viewport& viewport, Color background, Purpose pur
     SDL_SetRenderDrawColor(renderer_->handle(), fill.red, fill.green, fill.blue, fill.alpha);
     SDL_RenderClear(renderer_->handle());
     clips_ = {Rect{{}, viewport.windowSize}};
-    applyClip();
+    window_ = clipInPixels();
 }
 
+// Without a GPU, every pixel drawn costs, so nothing that a later opaque batch covers whole is drawn at all.
 void BatchPainter::end() {
     flush();
+    const auto lastCover = std::ranges::find_if(batches_.rbegin(), batches_.rend(),
+                                                [this](const Batch& batch) { return hidesAllBefore(batch); });
+    const auto first = lastCover == batches_.rend() ? batches_.begin() : std::prev(lastCover.base());
+    for (auto batch = first; batch != batches_.end(); ++batch) submit(*batch);
+    batches_.clear();
+    vertices_.clear();
 }
 
 void BatchPainter::draw(Texture* texture, const Quad& quad, Blend blend) {
@@ -98,22 +108,19 @@ void BatchPainter::draw(Texture* texture, const Quad& quad, Blend blend) {
 void BatchPainter::pushClip(const Rect& box) {
     flush();
     clips_.push_back(overlap(box, clips_.back()));
-    applyClip();
 }
 
 void BatchPainter::popClip() {
     flush();
     clips_.pop_back();
-    applyClip();
 }
 
-void BatchPainter::applyClip() {
+SDL_Rect BatchPainter::clipInPixels() const {
     const Rect& box = clips_.back();
     const Vec2 from = viewport_.toTarget({box.left(), box.top()});
     const Vec2 to = viewport_.toTarget({box.right(), box.bottom()});
-    const SDL_Rect pixels{rounded(from.x), rounded(from.y), rounded(to.x) - rounded(from.x),
-                          rounded(to.y) - rounded(from.y)};
-    SDL_RenderSetClipRect(renderer_->handle(), &pixels);
+    return {rounded(from.x), rounded(from.y), rounded(to.x) - rounded(from.x),
+            rounded(to.y) - rounded(from.y)};
 }
 
 void BatchPainter::flush() {
@@ -122,9 +129,9 @@ void BatchPainter::flush() {
     if (device && device->plainColor) {
         // Filling a veil over the whole window is much quicker than sampling it.
         for (Quad& quad : quads_) quad.tint = multiplied(quad.tint, *device->plainColor);
-        submit(nullptr);
+        record(nullptr);
     } else if (!texture_ || (device && device->handle())) {
-        submit(device);
+        record(device);
     }
     quads_.clear();
 }
@@ -159,29 +166,58 @@ void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
     add(left, top);
 }
 
-void BatchPainter::submit(const DeviceTexture* device) {
-    vertices_.clear();
+void BatchPainter::record(const DeviceTexture* device) {
+    const std::size_t firstVertex = vertices_.size();
     for (const Quad& quad : quads_) addVertices(quad, device ? device->cover : kWhole);
 
+    // Without a GPU, a background is drawn much faster when it need not be blended.
+    const bool opaque = (!device || device->opaque) &&
+                        std::ranges::all_of(quads_, [](const Quad& quad) { return quad.tint.alpha == 255; });
+    batches_.push_back({.device = device,
+                        .blending = opaque ? SDL_BLENDMODE_NONE : premultipliedBlending(),
+                        .clip = clipInPixels(),
+                        .firstVertex = firstVertex,
+                        .vertexCount = vertices_.size() - firstVertex});
+}
+
+// An opaque upright quad that fills the whole window, as a backdrop or a veil does.
+bool BatchPainter::hidesAllBefore(const Batch& batch) const {
+    const SDL_Rect& window = window_;
+    const bool unclipped = batch.clip.x == window.x && batch.clip.y == window.y && batch.clip.w == window.w &&
+                           batch.clip.h == window.h;
+    if (batch.blending != SDL_BLENDMODE_NONE || !unclipped) return false;
+    const auto corners = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
+    for (std::size_t i = 0; i < corners.size(); i += 4) {
+        const SDL_FPoint a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position,
+                         d = corners[i + 3].position;
+        const bool upright = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+        if (upright && std::min(a.x, b.x) <= window.x && std::max(a.x, b.x) >= window.x + window.w &&
+            std::min(a.y, d.y) <= window.y && std::max(a.y, d.y) >= window.y + window.h) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BatchPainter::submit(const Batch& batch) {
     constexpr std::array kTwoTriangles{0, 1, 2, 0, 2, 3};
-    const std::size_t indexCount = quads_.size() * kTwoTriangles.size();
+    const std::size_t indexCount = batch.vertexCount / 4 * kTwoTriangles.size();
     while (indices_.size() < indexCount) {
         const int firstVertex = static_cast<int>(indices_.size() / kTwoTriangles.size() * 4);
         for (const int corner : kTwoTriangles) indices_.push_back(firstVertex + corner);
     }
 
-    // Without a GPU, a background is drawn much faster when it need not be blended.
-    const bool opaque = (!device || device->opaque) &&
-                        std::ranges::all_of(quads_, [](const Quad& quad) { return quad.tint.alpha == 255; });
-    const SDL_BlendMode blending = opaque ? SDL_BLENDMODE_NONE : premultipliedBlending();
-    if (device) {
-        SDL_SetTextureBlendMode(device->handle(), blending);
+    SDL_Renderer* renderer = renderer_->handle();
+    SDL_RenderSetClipRect(renderer, &batch.clip);
+    if (batch.device) {
+        SDL_SetTextureBlendMode(batch.device->handle(), batch.blending);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_->handle(), blending);
+        SDL_SetRenderDrawBlendMode(renderer, batch.blending);
     }
-    if (FastLane* lane = renderer_->fastLane()) lane->steer(vertices_, device != nullptr);
-    SDL_RenderGeometry(renderer_->handle(), device ? device->handle() : nullptr, vertices_.data(),
-                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indexCount));
+    const auto corners = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
+    if (FastLane* lane = renderer_->fastLane()) lane->steer(corners, batch.device != nullptr);
+    SDL_RenderGeometry(renderer, batch.device ? batch.device->handle() : nullptr, corners.data(),
+                       static_cast<int>(corners.size()), indices_.data(), static_cast<int>(indexCount));
     ++batchCount_;
 }
 

@@ -24,7 +24,8 @@ struct Viewport {
     Vec2 toWindow(Vec2 pixel) const;
 };
 
-/// The painter that draws for real. It gathers quads until the texture or the clip changes.
+/// The painter that draws for real. It gathers quads until the texture or the clip changes, and hands the
+/// batches to the renderer at the end, leaving out those that a later opaque one hides from view.
 class BatchPainter final : public Painter {
 public:
     enum class Purpose { Frame, Still };
@@ -44,21 +45,36 @@ public:
     bool isStill() const override { return purpose_ == Purpose::Still; }
 
 private:
-    void applyClip();
+    /// Ready for the renderer, with its vertices in `vertices_`.
+    struct Batch {
+        const DeviceTexture* device;
+        SDL_BlendMode blending;
+        SDL_Rect clip;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+    };
+
+    SDL_Rect clipInPixels() const;
     void flush();
     float greatestMagnification() const;
     void addVertices(const Quad& quad, const Rect& cover);
-    void submit(const DeviceTexture* device);
+    void record(const DeviceTexture* device);
+    bool hidesAllBefore(const Batch& batch) const;
+    void submit(const Batch& batch);
 
     RendererHandle renderer_;
     Viewport viewport_;
     Purpose purpose_ = Purpose::Frame;
     std::vector<Rect> clips_;
+    /// The clip of the whole window, in the target's pixels.
+    SDL_Rect window_{};
     int batchCount_ = 0;
 
     Texture* texture_ = nullptr;
     /// Their tints are premultiplied.
     std::vector<Quad> quads_;
+    std::vector<Batch> batches_;
+    /// Of all batches of the frame.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
