@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <ranges>
 #include <span>
 
 #include "engine/render/fast_lane.h"
@@ -83,13 +84,26 @@ void BatchPainter::begin(const Viewport& viewport, Color background, Purpose pur
 }
 
 // Without a GPU, every pixel drawn costs, so nothing that a later opaque batch covers whole is drawn at all.
+// The pictures under such a cover only come to the renderer while there is room, so that they are at hand
+// when it lifts.
 void BatchPainter::end() {
     flush();
-    const auto lastCover = std::ranges::find_if(batches_.rbegin(), batches_.rend(),
-                                                [this](const Batch& batch) { return hidesAllBefore(batch); });
-    const auto first = lastCover == batches_.rend() ? batches_.begin() : std::prev(lastCover.base());
-    for (auto batch = first; batch != batches_.end(); ++batch) submit(*batch);
+    bool hidden = false;
+    for (Batch& batch : std::views::reverse(batches_)) {
+        if (hidden) {
+            if (batch.texture) batch.texture->prepare(renderer_, greatestMagnification(batch));
+            batch.isShown = false;
+        } else {
+            resolve(batch);
+            hidden = hidesAllBefore(batch);
+        }
+    }
+    for (const Batch& batch : batches_) {
+        if (batch.isShown) submit(batch);
+    }
     batches_.clear();
+    quads_.clear();
+    firstQuad_ = 0;
     vertices_.clear();
 }
 
@@ -124,28 +138,51 @@ SDL_Rect BatchPainter::clipInPixels() const {
 }
 
 void BatchPainter::flush() {
-    if (quads_.empty()) return;
-    const DeviceTexture* device = texture_ ? texture_->onDevice(renderer_, greatestMagnification()) : nullptr;
-    if (device && device->plainColor) {
-        // Filling a veil over the whole window is much quicker than sampling it.
-        for (Quad& quad : quads_) quad.tint = multiplied(quad.tint, *device->plainColor);
-        record(nullptr);
-    } else if (!texture_ || (device && device->handle())) {
-        record(device);
-    }
-    quads_.clear();
+    if (quads_.size() == firstQuad_) return;
+    batches_.push_back({.texture = texture_,
+                        .firstQuad = firstQuad_,
+                        .quadCount = quads_.size() - firstQuad_,
+                        .clip = clipInPixels()});
+    firstQuad_ = quads_.size();
 }
 
-float BatchPainter::greatestMagnification() const {
+std::span<Quad> BatchPainter::quadsOf(const Batch& batch) {
+    return std::span(quads_).subspan(batch.firstQuad, batch.quadCount);
+}
+
+float BatchPainter::greatestMagnification(const Batch& batch) {
     const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
-    const Size size = texture_->size();
+    const Size size = batch.texture->size();
     float greatest = 0;
-    for (const Quad& quad : quads_) {
+    for (const Quad& quad : quadsOf(batch)) {
         const Vec2 across = (quad.corners[1] - quad.corners[0]) / (quad.part.size.width * size.width);
         const Vec2 up = (quad.corners[3] - quad.corners[0]) / (quad.part.size.height * size.height);
         greatest = std::max({greatest, squared(across), squared(up)});
     }
     return std::sqrt(greatest) * viewport_.scale;
+}
+
+void BatchPainter::resolve(Batch& batch) {
+    const DeviceTexture* device =
+        batch.texture ? batch.texture->onDevice(renderer_, greatestMagnification(batch)) : nullptr;
+    const std::span<Quad> quads = quadsOf(batch);
+    if (device && device->plainColor) {
+        // Filling a veil over the whole window is much quicker than sampling it.
+        for (Quad& quad : quads) quad.tint = multiplied(quad.tint, *device->plainColor);
+        device = nullptr;
+    } else if (batch.texture && !(device && device->handle())) {
+        batch.isShown = false;
+        return;
+    }
+
+    batch.device = device;
+    batch.firstVertex = vertices_.size();
+    for (const Quad& quad : quads) addVertices(quad, device ? device->cover : kWhole);
+    batch.vertexCount = vertices_.size() - batch.firstVertex;
+    // Without a GPU, a background is drawn much faster when it need not be blended.
+    const bool opaque = (!device || device->opaque) &&
+                        std::ranges::all_of(quads, [](const Quad& quad) { return quad.tint.alpha == 255; });
+    batch.blending = opaque ? SDL_BLENDMODE_NONE : premultipliedBlending();
 }
 
 void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
@@ -164,20 +201,6 @@ void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
     add(right, bottom);
     add(right, top);
     add(left, top);
-}
-
-void BatchPainter::record(const DeviceTexture* device) {
-    const std::size_t firstVertex = vertices_.size();
-    for (const Quad& quad : quads_) addVertices(quad, device ? device->cover : kWhole);
-
-    // Without a GPU, a background is drawn much faster when it need not be blended.
-    const bool opaque = (!device || device->opaque) &&
-                        std::ranges::all_of(quads_, [](const Quad& quad) { return quad.tint.alpha == 255; });
-    batches_.push_back({.device = device,
-                        .blending = opaque ? SDL_BLENDMODE_NONE : premultipliedBlending(),
-                        .clip = clipInPixels(),
-                        .firstVertex = firstVertex,
-                        .vertexCount = vertices_.size() - firstVertex});
 }
 
 // An opaque upright quad that fills the whole window, as a backdrop or a veil does.

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <span>
 #include <vector>
 
 #include "engine/render/device_texture.h"
@@ -45,20 +46,25 @@ public:
     bool isStill() const override { return purpose_ == Purpose::Still; }
 
 private:
-    /// Ready for the renderer, with its vertices in `vertices_`.
+    /// Quads of one texture and clip. The rest is known once the texture is on the renderer.
     struct Batch {
-        const DeviceTexture* device;
-        SDL_BlendMode blending;
+        Texture* texture;
+        std::size_t firstQuad;
+        std::size_t quadCount;
         SDL_Rect clip;
-        std::size_t firstVertex;
-        std::size_t vertexCount;
+        bool isShown = true;
+        const DeviceTexture* device = nullptr;
+        SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
     };
 
     SDL_Rect clipInPixels() const;
     void flush();
-    float greatestMagnification() const;
+    std::span<Quad> quadsOf(const Batch& batch);
+    float greatestMagnification(const Batch& batch);
+    void resolve(Batch& batch);
     void addVertices(const Quad& quad, const Rect& cover);
-    void record(const DeviceTexture* device);
     bool hidesAllBefore(const Batch& batch) const;
     void submit(const Batch& batch);
 
@@ -71,8 +77,10 @@ private:
     int batchCount_ = 0;
 
     Texture* texture_ = nullptr;
-    /// Their tints are premultiplied.
+    /// Of all batches of the frame. Their tints are premultiplied.
     std::vector<Quad> quads_;
+    /// Where the batch that is being gathered starts.
+    std::size_t firstQuad_ = 0;
     std::vector<Batch> batches_;
     /// Of all batches of the frame.
     std::vector<SDL_Vertex> vertices_;

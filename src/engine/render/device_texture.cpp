@@ -8,11 +8,13 @@
 
 namespace engine {
 
+// With the fast lane, SDL holds a picture at one pixel and the lane stores the real one, which spares the
+// rasteriser's memory a second allocation of the whole size.
 DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int height, Use use)
-    : renderer_(renderer),
-      handle_(SDL_CreateTexture(renderer->handle(), SDL_PIXELFORMAT_BGRA32,
-                                use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                width, height)) {
+    : renderer_(renderer), storedByLane_(use == Use::Picture && renderer->fastLane()) {
+    const int access = use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    handle_ = SDL_CreateTexture(renderer->handle(), SDL_PIXELFORMAT_BGRA32, access, storedByLane_ ? 1 : width,
+                                storedByLane_ ? 1 : height);
     if (!handle_) logWarning("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
 
@@ -27,9 +29,15 @@ DeviceTexture::~DeviceTexture() {
 }
 
 void DeviceTexture::write(int left, int top, const Image& pixels) {
+    const auto renderer = renderer_.lock();
     const SDL_Rect box{left, top, pixels.width(), pixels.height()};
-    SDL_UpdateTexture(handle_, &box, pixels.pixels().data(), box.w * int{sizeof(Color)});
-    renderer_.lock()->countUpload(box.w * box.h);
+    if (!storedByLane_) {
+        SDL_UpdateTexture(handle_, &box, pixels.pixels().data(), box.w * int{sizeof(Color)});
+    } else if (SDL_GL_BindTexture(handle_, nullptr, nullptr) == 0) {
+        renderer->fastLane()->writeBoundTexture(box.x, box.y, box.w, box.h, pixels.pixels().data());
+        SDL_GL_UnbindTexture(handle_);
+    }
+    renderer->countUpload(box.w * box.h);
 }
 
 }  // namespace engine

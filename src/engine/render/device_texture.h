@@ -36,7 +36,8 @@ public:
 
 private:
     std::weak_ptr<Renderer> renderer_;
-    SDL_Texture* handle_;
+    bool storedByLane_;
+    SDL_Texture* handle_ = nullptr;
 };
 
 }  // namespace engine

@@ -57,9 +57,11 @@ struct FastLane::Gl {
     GL_FUNCTION(glDisable);
     GL_FUNCTION(glEnable);
     GL_FUNCTION(glFlush);
+    GL_FUNCTION(glPixelStorei);
     GL_FUNCTION(glProgramEnvParameter4fARB);
     GL_FUNCTION(glProgramStringARB);
     GL_FUNCTION(glTexImage2D);
+    GL_FUNCTION(glTexSubImage2D);
 };
 
 void FastLane::prepare() {
@@ -84,6 +86,12 @@ FastLane::~FastLane() = default;
 // Mesa keeps the order of the pixels that it is given only when the format names no sizes, and SDL's does.
 void FastLane::storeBoundTextureAsBgra(int width, int height) {
     gl_->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void FastLane::writeBoundTexture(int left, int top, int width, int height, const void* pixels) {
+    gl_->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl_->glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+    gl_->glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void FastLane::beginFrame(Size pixels) {

@@ -25,6 +25,8 @@ public:
 
     /// For a new texture, whose pixels it discards.
     void storeBoundTextureAsBgra(int width, int height);
+    /// A box of rows of BGRA pixels, for a texture that the lane has stored.
+    void writeBoundTexture(int left, int top, int width, int height, const void* pixels);
     void beginFrame(Size pixels);
     /// Comes before each batch, with the four corners of each of its quads.
     void steer(std::span<const SDL_Vertex> corners, bool textured);

@@ -50,6 +50,20 @@ const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float
     return load(shown, renderer);
 }
 
+// A double that is not ready yet leaves room for its single, which shows until it is.
+void FileTexture::prepare(const RendererHandle& renderer, float magnification) {
+    if (path_.empty() || decoder_.expired() || renderer->hasUploadedMuch()) return;
+    const Resolution wanted = resolutionFor(magnification);
+    for (const Resolution resolution : {wanted, kSingle}) {
+        const Version& version = versions_[resolution];
+        if (version.device && version.device->belongsTo(renderer)) return;
+        if (version.job && version.job->isDone()) {
+            load(resolution, renderer);
+            return;
+        }
+    }
+}
+
 FileTexture::Resolution FileTexture::resolutionFor(float magnification) {
     if (magnification > kDoubleAbove) {
         std::error_code ignored;

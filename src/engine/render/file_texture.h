@@ -21,6 +21,7 @@ public:
     void decodeAhead(const std::shared_ptr<PictureDecoder>& decoder, float magnification);
 
     const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;
+    void prepare(const RendererHandle& renderer, float magnification) override;
 
 private:
     using Urgency = PictureDecoder::Urgency;

@@ -27,6 +27,10 @@ public:
 
     /// For the painter: the pixels to draw when one unit covers `magnification` pixels, or null for none.
     virtual const DeviceTexture* onDevice(const std::shared_ptr<Renderer>& renderer, float magnification) = 0;
+    /// For the painter, while the picture is hidden: brings to the renderer what it can without waiting, if
+    /// the renderer has room in this frame.
+    virtual void prepare([[maybe_unused]] const std::shared_ptr<Renderer>& renderer,
+                         [[maybe_unused]] float magnification) {}
 
 protected:
     Texture(Size size, std::string file) : size_(size), file_(std::move(file)) {}
