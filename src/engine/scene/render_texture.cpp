@@ -1,6 +1,7 @@
 #include "engine/scene/render_texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/director.h"
 #include "engine/render/display.h"
@@ -45,7 +46,8 @@ RenderTexture::RenderTexture(int width, int height)
 void RenderTexture::capture(const std::vector<Node*>& nodes) {
     Image picture =
         resized(director().display().snapshot(nodes, kTransparent), image().width(), image().height());
-    std::ranges::transform(picture.pixels(), image().pixels(), picture.pixels().begin(), over);
+    if (!std::exchange(isBlank_, false))
+        std::ranges::transform(picture.pixels(), image().pixels(), picture.pixels().begin(), over);
     texture_->refresh(picture);
 }
 

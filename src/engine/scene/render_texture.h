@@ -29,6 +29,8 @@ private:
 
     std::shared_ptr<ImageTexture> texture_;
     Ref<Sprite> sprite_;
+    /// Until the first capture, which then need not be laid over anything.
+    bool isBlank_ = true;
 };
 
 }  // namespace engine

@@ -26,16 +26,20 @@ constexpr Seconds kFlightTime = 1;
 
 }  // namespace
 
+// The photo is taken at once and the card made in the next step, so that neither holds up a frame.
 void PrintScreenView::onRun() {
     effects().addPrintScreen();
     run(after(kFlashTime, [] { EffectLayer::getInstance()->setVisible(false); }));
     sounds().playEffect("printscreen/xiangji.mp3");
 
-    addBackdrop();
-    loadUI("printscreen/printscreen.csb", ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
-    addSnapshot();
-    unstretchButtons();
-    unstretchChildren(*ui("stickers"));
+    const Ref<Node> photo = PrintScreenManager::getInstance()->printScreen();
+    run(after(kStep, [this, photo] {
+        addBackdrop();
+        loadUI("printscreen/printscreen.csb", ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
+        addSnapshot(photo);
+        unstretchButtons();
+        unstretchChildren(*ui("stickers"));
+    }));
 }
 
 void PrintScreenView::onExit() {
@@ -51,8 +55,7 @@ void PrintScreenView::addBackdrop() {
     addChild(backdrop);
 }
 
-void PrintScreenView::addSnapshot() {
-    Node* snapshot = PrintScreenManager::getInstance()->printScreen();
+void PrintScreenView::addSnapshot(Node* snapshot) {
     Node* holder = ui("png");
     const Size opening = ui("core")->box().size;
     snapshot->setPosition(holder->size().center());

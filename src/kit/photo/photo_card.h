@@ -17,7 +17,7 @@ private:
     void onExit() override;
 
     void addBackdrop();
-    void addSnapshot();
+    void addSnapshot(engine::Node* snapshot);
     void unstretchButtons();
     engine::Node* buttonAt(engine::Vec2 point) const;
     void throwAway();

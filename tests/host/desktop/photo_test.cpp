@@ -41,6 +41,7 @@ TEST_F(DesktopPhoto, EachCardsPictureIsKeptInTheAlbumAndMailed) {
     std::vector<std::string> taken;
     for (int card = 0; card < 2; ++card) {
         frame::ButtonLayer::getInstance()->onSave();
+        pass(0.1_s);
         taken.push_back(pictureOnCard());
         tapAndWait("photo");
         tapAndWait("email");
