@@ -1,6 +1,9 @@
+#include <set>
+
 #include "engine/engine_fixture.h"
 #include "engine/layout/layouts.h"
 #include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
@@ -55,6 +58,14 @@ TEST_F(Layouts, AnIncludedLayoutKeepsWhatIsNotOverriddenAndPlaysItsAnimation) {
     EXPECT_EQ(room->children().front()->tag(), 2);
     pass(2.5_s);
     EXPECT_NEAR(doll->child("arm")->rotation(), 30, 0.01);
+}
+
+TEST_F(Layouts, ThePicturesAskedForAheadAreThoseOfTheLayoutItsIncludesAndItsAnimations) {
+    writeAsset("loop.csb", "layout loop.csb\n  include again from=loop.csb\n  include room from=room.csb\n");
+    std::set<std::string> files;
+    for (const auto& texture : askForLayoutPictures("loop.csb")) files.insert(texture->file());
+    EXPECT_THAT(files, ElementsAre("large.png", "small.png"));
+    EXPECT_TRUE(takeWarnings().empty());
 }
 
 TEST_F(Layouts, TheFirstAnimationPlaysOnceFromItsFirstPose) {

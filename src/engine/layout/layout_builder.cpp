@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/layout/layout_document.h"
 #include "engine/layout/layout_library.h"
 #include "engine/layout/layouts.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/label.h"
@@ -124,6 +126,32 @@ private:
 
 Node* loadLayout(const std::string& file) {
     return Builder().buildFile(file);
+}
+
+std::vector<std::shared_ptr<Texture>> askForLayoutPictures(const std::string& file) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    std::vector<std::string> files{file};
+    const std::function<void(const NodeDescription&)> ask = [&](const NodeDescription& description) {
+        if (!description.picture.empty()) pictures.push_back(director().textures().get(description.picture));
+        const bool isNewFile = description.kind == NodeDescription::Kind::Include &&
+                               std::ranges::find(files, description.from) == files.end();
+        if (isNewFile) files.push_back(description.from);
+        for (const NodeDescription& child : description.children) ask(child);
+    };
+    // Each file once, however often it is included.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto document = LayoutLibrary::getInstance()->get(files[i]);
+        if (!document) continue;
+        ask(document->root);
+        for (const AnimationDescription& animation : document->animations) {
+            for (const Track& track : animation.tracks) {
+                for (const Track::Key& key : track.keys) {
+                    if (!key.picture.empty()) pictures.push_back(director().textures().get(key.picture));
+                }
+            }
+        }
+    }
+    return pictures;
 }
 
 Node* loadLayoutFromText(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/actions/actions.h"
+#include "engine/layout/layouts.h"
 #include "frame/effect_layer.h"
 #include "frame/main_layer.h"
 #include "frame/screen_manager.h"
@@ -19,10 +20,13 @@ namespace kit {
 namespace {
 
 constexpr Size kCardDesign{680, 1024};
+constexpr const char* kCardLayout = "printscreen/printscreen.csb";
 constexpr std::array kButtons{"close", "email", "photo"};
 constexpr const char* kBackdropName = "__bg";
 constexpr Seconds kFlashTime = 0.2;
 constexpr Seconds kFlightTime = 1;
+/// An action moves in the step that starts it, so this one ends in the next.
+constexpr Seconds kOneStepLater = 1.5 * kStep;
 
 }  // namespace
 
@@ -32,10 +36,11 @@ void PrintScreenView::onRun() {
     run(after(kFlashTime, [] { EffectLayer::getInstance()->setVisible(false); }));
     sounds().playEffect("printscreen/xiangji.mp3");
 
+    auto pictures = askForLayoutPictures(kCardLayout);
     const Ref<Node> photo = PrintScreenManager::getInstance()->printScreen();
-    run(after(kStep, [this, photo] {
+    run(after(kOneStepLater, [this, photo, pictures = std::move(pictures)] {
         addBackdrop();
-        loadUI("printscreen/printscreen.csb", ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
+        loadUI(kCardLayout, ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
         addSnapshot(photo);
         unstretchButtons();
         unstretchChildren(*ui("stickers"));
