@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/premultiplied.h"
 
@@ -31,6 +32,13 @@ bool ImageTexture::refresh(const Image& image) {
         std::copy(source.begin() + left, source.begin() + right, own + left);
         stale_.include({left, row, right, row + 1});
     }
+    return true;
+}
+
+bool ImageTexture::replace(Image image) {
+    if (image.width() != image_.width() || image.height() != image_.height()) return false;
+    image_ = std::move(image);
+    stale_ = {0, 0, image_.width(), image_.height()};
     return true;
 }
 

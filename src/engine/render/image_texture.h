@@ -17,6 +17,8 @@ public:
     /// Takes over the pixels of an image of the same size, and says no to any other. Only the part that
     /// differs is sent to the renderer again, which keeps painting with a brush cheap.
     bool refresh(const Image& image);
+    /// The same, for pixels that all need sending anyway; no copy is made.
+    bool replace(Image image);
     /// Frees the renderer's copy until the texture is drawn again.
     void leaveDevice() { device_.reset(); }
 

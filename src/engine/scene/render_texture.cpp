@@ -46,8 +46,11 @@ RenderTexture::RenderTexture(int width, int height)
 void RenderTexture::capture(const std::vector<Node*>& nodes) {
     Image picture =
         resized(director().display().snapshot(nodes, kTransparent), image().width(), image().height());
-    if (!std::exchange(isBlank_, false))
-        std::ranges::transform(picture.pixels(), image().pixels(), picture.pixels().begin(), over);
+    if (std::exchange(isBlank_, false)) {
+        texture_->replace(std::move(picture));
+        return;
+    }
+    std::ranges::transform(picture.pixels(), image().pixels(), picture.pixels().begin(), over);
     texture_->refresh(picture);
 }
 
