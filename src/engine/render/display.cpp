@@ -175,15 +175,26 @@ int Display::batchCount() const {
 }
 
 Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {
-    Image image(static_cast<int>(size_.width), static_cast<int>(size_.height));
-    const DeviceTexture target(renderer_, image.width(), image.height(), DeviceTexture::Use::Target);
-    SDL_SetRenderTarget(renderer_->handle(), target.handle());
+    return readSnapshot(*drawSnapshot(nodes, background));
+}
+
+std::unique_ptr<DeviceTexture> Display::drawSnapshot(const std::vector<Node*>& nodes, Color background) {
+    auto target = std::make_unique<DeviceTexture>(renderer_, static_cast<int>(size_.width),
+                                                  static_cast<int>(size_.height), DeviceTexture::Use::Target);
+    SDL_SetRenderTarget(renderer_->handle(), target->handle());
     painter_->begin({size_}, background, BatchPainter::Purpose::Still);
     for (Node* node : nodes) {
         if (!node) continue;
         node->visit(*painter_, {node->parent() ? node->parent()->transformToWindow() : Transform{}});
     }
     painter_->end();
+    SDL_SetRenderTarget(renderer_->handle(), nullptr);
+    return target;
+}
+
+Image Display::readSnapshot(const DeviceTexture& drawn) {
+    Image image(static_cast<int>(size_.width), static_cast<int>(size_.height));
+    SDL_SetRenderTarget(renderer_->handle(), drawn.handle());
     readBack(renderer_->handle(), image);
     SDL_SetRenderTarget(renderer_->handle(), nullptr);
     return image;

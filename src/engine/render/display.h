@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 class BatchPainter;
+class DeviceTexture;
 class Node;
 class Renderer;
 struct Viewport;
@@ -56,6 +57,10 @@ public:
 
     /// Draws the nodes as they lie in the window and reads the pixels back, one per window pixel.
     Image snapshot(const std::vector<Node*>& nodes, Color background);
+    /// The same in two halves. The renderer draws on while the game goes on, so that reading the picture a
+    /// step later does not wait for it.
+    std::unique_ptr<DeviceTexture> drawSnapshot(const std::vector<Node*>& nodes, Color background);
+    Image readSnapshot(const DeviceTexture& drawn);
 
 private:
     Display(SDL_Window* window, Size size, bool synchronised);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/director.h"
+#include "engine/render/device_texture.h"
 #include "engine/render/display.h"
 #include "engine/render/image_texture.h"
 #include "engine/render/premultiplied.h"
@@ -43,9 +44,21 @@ RenderTexture::RenderTexture(int width, int height)
     addChild(sprite_);
 }
 
+RenderTexture::~RenderTexture() = default;
+
 void RenderTexture::capture(const std::vector<Node*>& nodes) {
-    Image picture =
-        resized(director().display().snapshot(nodes, kTransparent), image().width(), image().height());
+    startCapture(nodes);
+    finishCapture();
+}
+
+void RenderTexture::startCapture(const std::vector<Node*>& nodes) {
+    drawing_ = director().display().drawSnapshot(nodes, kTransparent);
+}
+
+void RenderTexture::finishCapture() {
+    if (!drawing_) return;
+    Image picture = resized(director().display().readSnapshot(*std::exchange(drawing_, nullptr)),
+                            image().width(), image().height());
     if (std::exchange(isBlank_, false)) {
         texture_->replace(std::move(picture));
         return;

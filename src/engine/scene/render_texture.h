@@ -9,14 +9,20 @@
 
 namespace engine {
 
+class DeviceTexture;
 class ImageTexture;
 /// A picture that nodes can be drawn into. It shows through its child `sprite()`, centred on its position.
 class RenderTexture final : public Node {
 public:
     RenderTexture(int width, int height);
+    ~RenderTexture() override;
 
     /// Draws the nodes, in order and as they lie in the window, over what the picture already holds.
     void capture(const std::vector<Node*>& nodes);
+    /// The same in two halves: the drawing now, and the picture from `finishCapture` a step later, when the
+    /// renderer is done with it.
+    void startCapture(const std::vector<Node*>& nodes);
+    void finishCapture();
 
     Sprite* sprite() const { return sprite_; }
     const Image& image() const;
@@ -28,6 +34,7 @@ private:
     void onExit() override;
 
     std::shared_ptr<ImageTexture> texture_;
+    std::unique_ptr<DeviceTexture> drawing_;
     Ref<Sprite> sprite_;
     /// Until the first capture, which then need not be laid over anything.
     bool isBlank_ = true;

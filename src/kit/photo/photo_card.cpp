@@ -30,21 +30,23 @@ constexpr Seconds kOneStepLater = 1.5 * kStep;
 
 }  // namespace
 
-// The photo is taken at once and the card made in the next step, so that neither holds up a frame.
+// The photo is drawn at once, read a step later and put on its card in the next, so that none of these
+// holds up a frame. Meanwhile the card's pictures are decoded.
 void PrintScreenView::onRun() {
     effects().addPrintScreen();
     run(after(kFlashTime, [] { EffectLayer::getInstance()->setVisible(false); }));
     sounds().playEffect("printscreen/xiangji.mp3");
 
     auto pictures = askForLayoutPictures(kCardLayout);
-    const Ref<Node> photo = PrintScreenManager::getInstance()->printScreen();
-    run(after(kOneStepLater, [this, photo, pictures = std::move(pictures)] {
-        addBackdrop();
-        loadUI(kCardLayout, ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
-        addSnapshot(photo);
-        unstretchButtons();
-        unstretchChildren(*ui("stickers"));
-    }));
+    const Ref<RenderTexture> photo = PrintScreenManager::getInstance()->printScreen();
+    run(sequence(wait(kOneStepLater), call([photo] { photo->finishCapture(); }), wait(kStep),
+                 call([this, photo, pictures = std::move(pictures)] {
+                     addBackdrop();
+                     loadUI(kCardLayout, ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
+                     addSnapshot(photo);
+                     unstretchButtons();
+                     unstretchChildren(*ui("stickers"));
+                 })));
 }
 
 void PrintScreenView::onExit() {

@@ -23,7 +23,7 @@ RenderTexture* PrintScreenManager::printScreen() {
     }
     // An earlier card that is still open must not put the old picture into the new one.
     snapshot_->removeFromParent();
-    snapshot_->capture({MainLayer::getInstance(), UiLayer::getInstance()});
+    snapshot_->startCapture({MainLayer::getInstance(), UiLayer::getInstance()});
     return snapshot_;
 }
 

@@ -8,7 +8,8 @@ namespace kit {
 /// Takes snapshots of the screen, and has the host keep or mail them.
 class PrintScreenManager final : public engine::Singleton<PrintScreenManager> {
 public:
-    /// Takes a new snapshot of the screen and its pop-ups, into the one node that shows it.
+    /// Takes a new snapshot of the screen and its pop-ups, into the one node that shows it. Its picture is
+    /// there once `finishCapture` has been called on it, a step later.
     engine::RenderTexture* printScreen();
 
     void savePrintScreen();
