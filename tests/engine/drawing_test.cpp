@@ -5,6 +5,7 @@
 #include "engine/scene/motion_streak.h"
 #include "engine/scene/render_texture.h"
 #include "engine/widgets/panel.h"
+#include "support/eventually.h"
 
 namespace engine {
 namespace {
@@ -115,6 +116,21 @@ TEST_F(Drawing, APictureDecodedAheadShowsInItsFirstFrame) {
     writeDoubled("large@2x.webp", Image(1200, 1200, kRed));
     addToScene<Sprite>("large.png")->setScale(2);
     EXPECT_EQ(pixel(shot(), 1, 1), kRed);
+}
+
+// So large a double is made in one frame and filled in a later one; the single shows meanwhile.
+TEST_F(Drawing, ALargeDoubleTakesOverFromItsSingle) {
+    director().textures().decodeAhead(2);
+    Image single(1100, 1000, kRed), doubled(2200, 2000, kGreen);
+    single.at(0, 0) = doubled.at(0, 0) = kBlue;
+    writePicture("large.png", single);
+    writeDoubled("large@2x.webp", doubled);
+    auto* sprite = addToScene<Sprite>("large.png");
+    EXPECT_EQ(pixel(shot(), 1, 1), kRed);
+
+    sprite->setScale(2);
+    EXPECT_EQ(pixel(shot(), 1, 1), kRed);
+    EXPECT_TRUE(support::eventually([&] { return pixel(shot(), 1, 1) == kGreen; }));
 }
 
 TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {

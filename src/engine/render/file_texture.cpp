@@ -20,6 +20,8 @@ constexpr int kMissesBeforeLoading = 15;
 /// In square units. A larger picture is shown at single resolution for the moment that its double takes to
 /// load.
 constexpr float kLargeArea = 300 * 300;
+/// Making a texture of more pixels than this takes a frame of its own, before it is filled in the next.
+constexpr float kPixelsMadeInOneStep = 2'000'000;
 
 }  // namespace
 
@@ -46,6 +48,11 @@ const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float
     const Resolution shown = nearestAtHand(wanted, renderer->hasUploadedMuch()).value_or(kSingle);
     if (shown != wanted && ++versions_[wanted].timesMissed >= kMissesBeforeLoading)
         request(wanted, Urgency::Refinement);
+    const Version& single = versions_[kSingle];
+    if (shown == kDouble && needsTwoSteps(kDouble) && single.device && single.device->belongsTo(renderer)) {
+        makeRoom(kDouble, renderer);
+        return &*single.device;
+    }
     if (wanted == kDouble && shown == kDouble) versions_[kSingle].job.reset();
     return load(shown, renderer);
 }
@@ -56,9 +63,10 @@ void FileTexture::prepare(const RendererHandle& renderer, float magnification) {
     const Resolution wanted = resolutionFor(magnification);
     for (const Resolution resolution : {wanted, kSingle}) {
         const Version& version = versions_[resolution];
-        if (version.device && version.device->belongsTo(renderer)) return;
+        const bool isFilled = version.device && !version.job;
+        if (isFilled && version.device->belongsTo(renderer)) return;
         if (version.job && version.job->isDone()) {
-            load(resolution, renderer);
+            needsTwoSteps(resolution) ? makeRoom(resolution, renderer) : void(load(resolution, renderer));
             return;
         }
     }
@@ -106,9 +114,27 @@ std::optional<FileTexture::Resolution> FileTexture::nearestAtHand(Resolution wan
     return std::nullopt;
 }
 
+// Whether the texture is yet to be made, and so large that it had better be made a step before it is filled.
+bool FileTexture::needsTwoSteps(Resolution resolution) const {
+    const Version& version = versions_[resolution];
+    if (version.device || !version.job || !version.job->isDone() || !version.job->finish()) return false;
+    const Image& pixels = version.job->finish()->pixels;
+    return static_cast<float>(pixels.width()) * static_cast<float>(pixels.height()) > kPixelsMadeInOneStep;
+}
+
+// Most of the time that a large texture takes goes on its memory, which the system hands out page by page.
+void FileTexture::makeRoom(Resolution resolution, const RendererHandle& renderer) {
+    auto& [job, device, timesMissed] = versions_[resolution];
+    const Image& pixels = job->finish()->pixels;
+    device.emplace(renderer, pixels.width(), pixels.height());
+    renderer->countUpload(pixels.width() * pixels.height());
+}
+
+// A texture that has been made but not filled still has its job.
 const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHandle& renderer) {
     auto& [pendingJob, device, timesMissed] = versions_[resolution];
-    if (device && device->belongsTo(renderer)) return &*device;
+    const bool isFilled = device && !pendingJob;
+    if (isFilled && device->belongsTo(renderer)) return &*device;
 
     const auto job = pendingJob ? std::move(pendingJob) : newJob(resolution);
     const auto& picture = job->finish();
@@ -117,7 +143,8 @@ const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHand
         path_.clear();
         return nullptr;
     }
-    device.emplace(renderer, picture->pixels.width(), picture->pixels.height());
+    if (!device || !device->belongsTo(renderer))
+        device.emplace(renderer, picture->pixels.width(), picture->pixels.height());
     device->write(0, 0, picture->pixels);
     device->cover = picture->cover;
     device->opaque = picture->opaque;

@@ -38,6 +38,8 @@ private:
     std::shared_ptr<DecodeJob> newJob(Resolution resolution) const;
     void request(Resolution resolution, Urgency urgency);
     std::optional<Resolution> nearestAtHand(Resolution wanted, bool inAHurry) const;
+    bool needsTwoSteps(Resolution resolution) const;
+    void makeRoom(Resolution resolution, const RendererHandle& renderer);
     const DeviceTexture* load(Resolution resolution, const RendererHandle& renderer);
 
     std::string path_;
