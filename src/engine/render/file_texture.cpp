@@ -49,7 +49,8 @@ const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float
     if (shown != wanted && ++versions_[wanted].timesMissed >= kMissesBeforeLoading)
         request(wanted, Urgency::Refinement);
     const Version& single = versions_[kSingle];
-    if (shown == kDouble && needsTwoSteps(kDouble) && single.device && single.device->belongsTo(renderer)) {
+    const bool singleIsShown = single.device && !single.job && single.device->belongsTo(renderer);
+    if (shown == kDouble && needsTwoSteps(kDouble) && singleIsShown) {
         makeRoom(kDouble, renderer);
         return &*single.device;
     }
