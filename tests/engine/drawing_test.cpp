@@ -118,7 +118,7 @@ TEST_F(Drawing, APictureDecodedAheadShowsInItsFirstFrame) {
     EXPECT_EQ(pixel(shot(), 1, 1), kRed);
 }
 
-// So large a double is made in one frame and filled in a later one; the single shows meanwhile.
+// So large a double is made in one frame and filled in a later one. No frame shows it half made.
 TEST_F(Drawing, ALargeDoubleTakesOverFromItsSingle) {
     director().textures().decodeAhead(2);
     Image single(1100, 1000, kRed), doubled(2200, 2000, kGreen);
@@ -129,8 +129,10 @@ TEST_F(Drawing, ALargeDoubleTakesOverFromItsSingle) {
     EXPECT_EQ(pixel(shot(), 1, 1), kRed);
 
     sprite->setScale(2);
-    EXPECT_EQ(pixel(shot(), 1, 1), kRed);
-    EXPECT_TRUE(support::eventually([&] { return pixel(shot(), 1, 1) == kGreen; }));
+    std::vector<Color> seen;
+    EXPECT_TRUE(support::eventually([&] { return seen.emplace_back(pixel(shot(), 1, 1)) == kGreen; }));
+    seen.pop_back();
+    EXPECT_THAT(seen, testing::Each(kRed));
 }
 
 TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {

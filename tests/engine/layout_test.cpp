@@ -61,10 +61,15 @@ TEST_F(Layouts, AnIncludedLayoutKeepsWhatIsNotOverriddenAndPlaysItsAnimation) {
 }
 
 TEST_F(Layouts, ThePicturesAskedForAheadAreThoseOfTheLayoutItsIncludesAndItsAnimations) {
-    writeAsset("loop.csb", "layout loop.csb\n  include again from=loop.csb\n  include room from=room.csb\n");
+    Image(10, 10, kWhite).savePng(folder() / "knob.png");
+    writeAsset("loop.csb", R"(layout loop.csb
+  include again from=loop.csb
+  include room from=room.csb
+  slider zoom track=large.png thumb=knob.png
+)");
     std::set<std::string> files;
     for (const auto& texture : askForLayoutPictures("loop.csb")) files.insert(texture->file());
-    EXPECT_THAT(files, ElementsAre("large.png", "small.png"));
+    EXPECT_THAT(files, ElementsAre("knob.png", "large.png", "small.png"));
     EXPECT_TRUE(takeWarnings().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "frame/button_layer.h"
 #include "frame/effect_layer.h"
 #include "kit/listening_view.h"
+#include "kit/photo/photo_manager.h"
 #include "support/game_fixture.h"
 
 using namespace engine;
@@ -62,6 +63,21 @@ TEST_F(PhotoCard, TheHostIsAskedToKeepOnlyWhatWasWritten) {
     // A host without the method makes its own picture.
     host().setAnswer("getSDPictures", std::nullopt);
     EXPECT_THAT(hostCallsAfterTapping("photo"), ElementsAre("savePrintScreen"));
+}
+
+TEST_F(PhotoCard, ACardThatGoesBeforeItIsMadeStillLeavesItsPhoto) {
+    launch({.scene = CURRENTSCENE::Level1});
+    pass(4_s);
+    const Image screen = game().picture();
+    ButtonLayer::getInstance()->onSave();
+    view<PrintScreenView>()->removeFromParent();
+    pass(0.1_s);
+
+    PrintScreenManager::getInstance()->savePrintScreen();
+    pass(0.35_s);
+    const Image kept = Image::load(game().home() / "screenshot.png");
+    ASSERT_EQ(kept.width(), screen.width());
+    EXPECT_EQ(kept.at(512, 340), screen.at(512, 340));
 }
 
 TEST_F(PhotoCard, LeavesOnceHoweverOftenItIsClosed) {

@@ -130,9 +130,15 @@ Node* loadLayout(const std::string& file) {
 
 std::vector<std::shared_ptr<Texture>> askForLayoutPictures(const std::string& file) {
     std::vector<std::shared_ptr<Texture>> pictures;
+    const auto askFor = [&](const std::string& picture) {
+        if (!picture.empty()) pictures.push_back(director().textures().get(picture));
+    };
     std::vector<std::string> files{file};
     const std::function<void(const NodeDescription&)> ask = [&](const NodeDescription& description) {
-        if (!description.picture.empty()) pictures.push_back(director().textures().get(description.picture));
+        for (const std::string* picture :
+             {&description.picture, &description.track, &description.thumb, &description.fill}) {
+            askFor(*picture);
+        }
         const bool isNewFile = description.kind == NodeDescription::Kind::Include &&
                                std::ranges::find(files, description.from) == files.end();
         if (isNewFile) files.push_back(description.from);
@@ -145,9 +151,7 @@ std::vector<std::shared_ptr<Texture>> askForLayoutPictures(const std::string& fi
         ask(document->root);
         for (const AnimationDescription& animation : document->animations) {
             for (const Track& track : animation.tracks) {
-                for (const Track::Key& key : track.keys) {
-                    if (!key.picture.empty()) pictures.push_back(director().textures().get(key.picture));
-                }
+                for (const Track::Key& key : track.keys) askFor(key.picture);
             }
         }
     }

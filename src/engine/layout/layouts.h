@@ -15,8 +15,8 @@ class Texture;
 /// Builds the node tree of a layout file. A missing or malformed one logs a warning and gives an empty node.
 Node* loadLayout(const std::string& file);
 Node* loadLayoutFromText(std::string_view text);
-/// The pictures that a layout file shows, with those of the layouts that it includes. Holding them from a
-/// step or two before the layout is built lets them be decoded meanwhile.
+/// The pictures that a layout file shows or animates, with those of the layouts that it includes. Holding
+/// them from a step or two before the layout is built lets them be decoded meanwhile.
 std::vector<std::shared_ptr<Texture>> askForLayoutPictures(const std::string& file);
 
 struct Playback {

@@ -88,6 +88,17 @@ void BatchPainter::begin(const Viewport& viewport, Color background, Purpose pur
 // when it lifts.
 void BatchPainter::end() {
     flush();
+    resolveFromTheTop();
+    for (const Batch& batch : batches_) {
+        if (batch.isShown) submit(batch);
+    }
+    batches_.clear();
+    quads_.clear();
+    firstQuad_ = 0;
+    vertices_.clear();
+}
+
+void BatchPainter::resolveFromTheTop() {
     bool hidden = false;
     for (Batch& batch : std::views::reverse(batches_)) {
         if (hidden) {
@@ -98,13 +109,6 @@ void BatchPainter::end() {
             hidden = hidesAllBefore(batch);
         }
     }
-    for (const Batch& batch : batches_) {
-        if (batch.isShown) submit(batch);
-    }
-    batches_.clear();
-    quads_.clear();
-    firstQuad_ = 0;
-    vertices_.clear();
 }
 
 void BatchPainter::draw(Texture* texture, const Quad& quad, Blend blend) {
@@ -206,9 +210,7 @@ void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
 // An opaque upright quad that fills the whole window, as a backdrop or a veil does.
 bool BatchPainter::hidesAllBefore(const Batch& batch) const {
     const SDL_Rect& window = window_;
-    const bool unclipped = batch.clip.x == window.x && batch.clip.y == window.y && batch.clip.w == window.w &&
-                           batch.clip.h == window.h;
-    if (batch.blending != SDL_BLENDMODE_NONE || !unclipped) return false;
+    if (batch.blending != SDL_BLENDMODE_NONE || !SDL_RectEquals(&batch.clip, &window)) return false;
     const auto corners = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
     for (std::size_t i = 0; i < corners.size(); i += 4) {
         const SDL_FPoint a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position,

@@ -63,6 +63,8 @@ private:
     void flush();
     std::span<Quad> quadsOf(const Batch& batch);
     float greatestMagnification(const Batch& batch);
+    /// Readies each batch for the renderer, from the last one down to the first that hides all below it.
+    void resolveFromTheTop();
     void resolve(Batch& batch);
     void addVertices(const Quad& quad, const Rect& cover);
     bool hidesAllBefore(const Batch& batch) const;

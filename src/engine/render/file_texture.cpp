@@ -48,11 +48,9 @@ const DeviceTexture* FileTexture::onDevice(const RendererHandle& renderer, float
     const Resolution shown = nearestAtHand(wanted, renderer->hasUploadedMuch()).value_or(kSingle);
     if (shown != wanted && ++versions_[wanted].timesMissed >= kMissesBeforeLoading)
         request(wanted, Urgency::Refinement);
-    const Version& single = versions_[kSingle];
-    const bool singleIsShown = single.device && !single.job && single.device->belongsTo(renderer);
-    if (shown == kDouble && needsTwoSteps(kDouble) && singleIsShown) {
+    if (shown == kDouble && needsTwoSteps(kDouble) && versions_[kSingle].isFilledFor(renderer)) {
         makeRoom(kDouble, renderer);
-        return &*single.device;
+        return &*versions_[kSingle].device;
     }
     if (wanted == kDouble && shown == kDouble) versions_[kSingle].job.reset();
     return load(shown, renderer);
@@ -64,8 +62,7 @@ void FileTexture::prepare(const RendererHandle& renderer, float magnification) {
     const Resolution wanted = resolutionFor(magnification);
     for (const Resolution resolution : {wanted, kSingle}) {
         const Version& version = versions_[resolution];
-        const bool isFilled = version.device && !version.job;
-        if (isFilled && version.device->belongsTo(renderer)) return;
+        if (version.isFilledFor(renderer)) return;
         if (version.job && version.job->isDone()) {
             needsTwoSteps(resolution) ? makeRoom(resolution, renderer) : void(load(resolution, renderer));
             return;
@@ -118,9 +115,11 @@ std::optional<FileTexture::Resolution> FileTexture::nearestAtHand(Resolution wan
 // Whether the texture is yet to be made, and so large that it had better be made a step before it is filled.
 bool FileTexture::needsTwoSteps(Resolution resolution) const {
     const Version& version = versions_[resolution];
-    if (version.device || !version.job || !version.job->isDone() || !version.job->finish()) return false;
-    const Image& pixels = version.job->finish()->pixels;
-    return static_cast<float>(pixels.width()) * static_cast<float>(pixels.height()) > kPixelsMadeInOneStep;
+    if (version.device || !version.job || !version.job->isDone()) return false;
+    const auto& picture = version.job->finish();
+    return picture &&
+           static_cast<float>(picture->pixels.width()) * static_cast<float>(picture->pixels.height()) >
+               kPixelsMadeInOneStep;
 }
 
 // Most of the time that a large texture takes goes on its memory, which the system hands out page by page.
@@ -131,11 +130,9 @@ void FileTexture::makeRoom(Resolution resolution, const RendererHandle& renderer
     renderer->countUpload(pixels.width() * pixels.height());
 }
 
-// A texture that has been made but not filled still has its job.
 const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHandle& renderer) {
+    if (versions_[resolution].isFilledFor(renderer)) return &*versions_[resolution].device;
     auto& [pendingJob, device, timesMissed] = versions_[resolution];
-    const bool isFilled = device && !pendingJob;
-    if (isFilled && device->belongsTo(renderer)) return &*device;
 
     const auto job = pendingJob ? std::move(pendingJob) : newJob(resolution);
     const auto& picture = job->finish();

@@ -31,6 +31,11 @@ private:
         std::shared_ptr<DecodeJob> job;
         std::optional<DeviceTexture> device;
         int timesMissed = 0;
+
+        /// A texture that has been made but not filled still has its job.
+        bool isFilledFor(const RendererHandle& renderer) const {
+            return device && !job && device->belongsTo(renderer);
+        }
     };
 
     Resolution resolutionFor(float magnification);

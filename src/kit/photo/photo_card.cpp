@@ -39,17 +39,22 @@ void PrintScreenView::onRun() {
 
     auto pictures = askForLayoutPictures(kCardLayout);
     const Ref<RenderTexture> photo = PrintScreenManager::getInstance()->printScreen();
+    // The pictures are held until the card has them.
     run(sequence(wait(kOneStepLater), call([photo] { photo->finishCapture(); }), wait(kStep),
-                 call([this, photo, pictures = std::move(pictures)] {
-                     addBackdrop();
-                     loadUI(kCardLayout, ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
-                     addSnapshot(photo);
-                     unstretchButtons();
-                     unstretchChildren(*ui("stickers"));
-                 })));
+                 call([this, photo, pictures = std::move(pictures)] { makeCard(photo); })));
 }
 
+void PrintScreenView::makeCard(Node* photo) {
+    addBackdrop();
+    loadUI(kCardLayout, ALIGNTYPE::Center, SCALETYPE::Stretch, kCardDesign);
+    addSnapshot(photo);
+    unstretchButtons();
+    unstretchChildren(*ui("stickers"));
+}
+
+// A card that goes before it is made leaves no drawing waiting to be read.
 void PrintScreenView::onExit() {
+    PrintScreenManager::getInstance()->finishPrintScreen();
     EffectLayer::getInstance()->setVisible(true);
     BaseView::onExit();
 }

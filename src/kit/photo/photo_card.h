@@ -16,6 +16,7 @@ private:
     void onRun() override;
     void onExit() override;
 
+    void makeCard(engine::Node* photo);
     void addBackdrop();
     void addSnapshot(engine::Node* snapshot);
     void unstretchButtons();

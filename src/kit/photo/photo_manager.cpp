@@ -27,6 +27,10 @@ RenderTexture* PrintScreenManager::printScreen() {
     return snapshot_;
 }
 
+void PrintScreenManager::finishPrintScreen() {
+    if (snapshot_) snapshot_->finishCapture();
+}
+
 void PrintScreenManager::savePrintScreen() {
     mode_ = Mode::Save;
     beginSavePrintScreen();

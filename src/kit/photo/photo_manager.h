@@ -11,6 +11,8 @@ public:
     /// Takes a new snapshot of the screen and its pop-ups, into the one node that shows it. Its picture is
     /// there once `finishCapture` has been called on it, a step later.
     engine::RenderTexture* printScreen();
+    /// Reads the snapshot now, if it has not been read.
+    void finishPrintScreen();
 
     void savePrintScreen();
     void sendEmailPrintScreen();
