@@ -68,9 +68,17 @@ std::vector<APP_TYPE> readApps(std::string_view body) {
     return apps;
 }
 
-std::shared_ptr<const Image> readIcon(std::string_view body) {
+std::shared_ptr<const AppIcon> AppIcon::read(std::string_view body) {
     std::optional<Image> image = Image::decode(body, kLargestDownload);
-    return image ? std::make_shared<const Image>(shrunk(std::move(*image))) : nullptr;
+    if (!image) return nullptr;
+    if (std::max(image->width(), image->height()) <= kLargestKept)
+        return std::shared_ptr<const AppIcon>(new AppIcon(std::string(body)));
+    std::string packed = shrunk(std::move(*image)).toPng();
+    return packed.empty() ? nullptr : std::shared_ptr<const AppIcon>(new AppIcon(std::move(packed)));
+}
+
+Image AppIcon::picture() const {
+    return Image::decode(packed_, kLargestDownload).value_or(Image());
 }
 
 }  // namespace promo

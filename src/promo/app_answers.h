@@ -11,7 +11,4 @@ namespace promo {
 /// The apps of a list answer, in order; none for an answer that cannot be read.
 std::vector<APP_TYPE> readApps(std::string_view body);
 
-/// A downloaded icon, no larger than it is ever shown. Null for what is no picture, or a huge one.
-std::shared_ptr<const engine::Image> readIcon(std::string_view body);
-
 }  // namespace promo

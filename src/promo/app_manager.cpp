@@ -149,7 +149,7 @@ void AppManager::askForIcon(AppList list, int index) {
 }
 
 void AppManager::onResponseCallbackApp(const HttpResponse& response) {
-    const auto icon = response.succeeded ? readIcon(response.body) : nullptr;
+    const auto icon = response.succeeded ? AppIcon::read(response.body) : nullptr;
     if (!icon) {
         logDebug("http fail: %s", response.succeeded ? "Not a usable picture" : response.error.c_str());
         return allowIconRetry(response.tag);

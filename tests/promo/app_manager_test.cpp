@@ -81,6 +81,27 @@ TEST(AppAnswers, SkipWhatIsNoObjectAndReadOtherTypesAsMissing) {
                                   FieldsAre(7, "n", "", "", "2", "1", nullptr, true)));
 }
 
+TEST(AppIcons, KeepASmallOneExactlyAndALargeOneShrunk) {
+    Image small(3, 2);
+    small.at(0, 0) = {1, 2, 3, 4};
+    small.at(2, 1) = {200, 100, 50, 255};
+    const auto kept = promo::AppIcon::read(small.toPng());
+    ASSERT_TRUE(kept);
+    const Image shown = kept->picture();
+    EXPECT_EQ(shown.width(), 3);
+    EXPECT_TRUE(std::ranges::equal(shown.pixels(), small.pixels()));
+
+    const auto shrunk = promo::AppIcon::read(Image(1024, 512, {10, 20, 30}).toPng());
+    ASSERT_TRUE(shrunk);
+    const Image smaller = shrunk->picture();
+    EXPECT_EQ(smaller.width(), 256);
+    EXPECT_EQ(smaller.height(), 128);
+    EXPECT_EQ(smaller.at(255, 127), (Color{10, 20, 30}));
+
+    EXPECT_FALSE(promo::AppIcon::read("no picture"));
+    EXPECT_FALSE(promo::AppIcon::read(Image(2049, 1).toPng()));
+}
+
 TEST_F(AppLists, AreAskedForAgainAfterPausesThatDoubleUpToAMinute) {
     start();
     EXPECT_THAT(requestTimes(kHotList, 190), ElementsAre(0, 1, 3, 7, 15, 31, 63, 123, 183));
@@ -135,10 +156,10 @@ TEST_F(AppLists, RetryAnUnusableIconAtOnceAndThenAtAPace) {
 
         server.answer("/icon?" + name, png(2048, 20));
         passOnline(6_s);
-        const auto icon = manager().tuiChuList()[0].icon;
-        ASSERT_TRUE(icon);
-        EXPECT_EQ(icon->width(), 256);
-        EXPECT_EQ(icon->at(255, icon->height() - 1), (Color{90, 170, 230}));
+        ASSERT_TRUE(manager().tuiChuList()[0].icon);
+        const Image icon = manager().tuiChuList()[0].icon->picture();
+        EXPECT_EQ(icon.width(), 256);
+        EXPECT_EQ(icon.at(255, icon.height() - 1), (Color{90, 170, 230}));
     }
 }
 

@@ -35,6 +35,10 @@ std::optional<Image> Image::decode(std::string_view bytes, int largestSide) {
     return decodeJpeg(bytes, largestSide);
 }
 
+std::string Image::toPng() const {
+    return encodePng(*this);
+}
+
 Image Image::part(const PixelBox& box) const {
     Image part(box.right - box.left, box.bottom - box.top);
     for (int row = 0; row < part.height_; ++row) {

@@ -36,6 +36,8 @@ public:
 
     /// Writes a PNG to exactly this path. A failure is logged and leaves no half-written file.
     bool savePng(const std::string& path, bool keepAlpha = true) const;
+    /// The same in memory, for `decode`; nothing for an empty image.
+    std::string toPng() const;
 
     /// A copy of a box that lies within the image.
     Image part(const PixelBox& box) const;

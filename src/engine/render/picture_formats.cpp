@@ -119,6 +119,21 @@ bool writePng(const Image& image, const std::string& path, bool keepAlpha) {
     return png_image_write_to_file(&png, path.c_str(), 0, channels.data(), 0, nullptr);
 }
 
+std::string encodePng(const Image& image) {
+    if (image.isEmpty()) return {};
+    Png png;
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, image.pixels().data(), 0, nullptr)) return {};
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels().data(), 0, nullptr))
+        return {};
+    bytes.resize(size);
+    return bytes;
+}
+
 std::optional<Image> decodePng(std::string_view bytes, int largestSide) {
     Png png;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;

@@ -19,6 +19,8 @@ std::optional<Size> readPngSize(const std::string& path);
 std::optional<Image> readPng(const std::string& path);
 std::optional<Image> readWebp(const std::string& path);
 bool writePng(const Image& image, const std::string& path, bool keepAlpha);
+/// Nothing for an empty image.
+std::string encodePng(const Image& image);
 
 std::optional<Image> decodePng(std::string_view bytes, int largestSide);
 std::optional<Image> decodeJpeg(std::string_view bytes, int largestSide);
