@@ -29,12 +29,16 @@ DeviceTexture::~DeviceTexture() {
 }
 
 void DeviceTexture::write(int left, int top, const Image& pixels) {
+    write({left, top, left + pixels.width(), top + pixels.height()}, pixels.pixels().data());
+}
+
+void DeviceTexture::write(const PixelBox& area, const Color* pixels) {
     const auto renderer = renderer_.lock();
-    const SDL_Rect box{left, top, pixels.width(), pixels.height()};
+    const SDL_Rect box{area.left, area.top, area.right - area.left, area.bottom - area.top};
     if (!storedByLane_) {
-        SDL_UpdateTexture(handle_, &box, pixels.pixels().data(), box.w * int{sizeof(Color)});
+        SDL_UpdateTexture(handle_, &box, pixels, box.w * int{sizeof(Color)});
     } else if (SDL_GL_BindTexture(handle_, nullptr, nullptr) == 0) {
-        renderer->fastLane()->writeBoundTexture(box.x, box.y, box.w, box.h, pixels.pixels().data());
+        renderer->fastLane()->writeBoundTexture(box.x, box.y, box.w, box.h, pixels);
         SDL_GL_UnbindTexture(handle_);
     }
     renderer->countUpload(box.w * box.h);

@@ -12,6 +12,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Image;
+struct PixelBox;
 
 /// Premultiplied pixels in a renderer's memory. It may outlive the renderer, which then takes them along.
 class DeviceTexture final {
@@ -27,6 +28,8 @@ public:
     SDL_Texture* handle() const { return handle_; }
     /// The pixels are as `forDevice` gives them.
     void write(int left, int top, const Image& pixels);
+    /// The same for a box of rows that follow each other in memory.
+    void write(const PixelBox& box, const Color* pixels);
 
     /// The part of the whole picture that it covers, in shares from the bottom left.
     Rect cover{{0, 0}, {1, 1}};

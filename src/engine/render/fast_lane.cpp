@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/platform/heap.h"
+
 // Looked up and not linked, since SDL chooses the OpenGL library.
 #define LOOK_UP(name) reinterpret_cast<decltype(&::name)>(SDL_GL_GetProcAddress(#name))
 #define GL_FUNCTION(name) decltype(&::name) name = LOOK_UP(name)
@@ -85,6 +87,7 @@ FastLane::~FastLane() = default;
 
 // Mesa keeps the order of the pixels that it is given only when the format names no sizes, and SDL's does.
 void FastLane::storeBoundTextureAsBgra(int width, int height) {
+    const PictureOnOwnPages ownPages;
     gl_->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/platform/heap.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color> pixels_;
+    std::vector<Color, PictureAllocator<Color>> pixels_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/render/premultiplied.h"
 
@@ -52,14 +53,20 @@ const DeviceTexture* ImageTexture::onDevice(const RendererHandle& renderer, floa
     return &*device_;
 }
 
-// In bands, which stay in the processor's cache and spare a second copy of a large picture.
+// In bands, which stay in the processor's cache and spare a second copy of a large picture. One band's
+// memory serves every upload, as painting uploads in every frame.
 void ImageTexture::uploadStalePixels() {
     constexpr int kRowsPerBand = 64;
+    thread_local std::vector<Color> band;
+    const int width = stale_.right - stale_.left;
     for (int top = stale_.top; top < stale_.bottom; top += kRowsPerBand) {
-        Image band =
-            image_.part({stale_.left, top, stale_.right, std::min(top + kRowsPerBand, stale_.bottom)});
-        for (Color& pixel : band.pixels()) pixel = forDevice(pixel);
-        device_->write(stale_.left, top, band);
+        const PixelBox box{stale_.left, top, stale_.right, std::min(top + kRowsPerBand, stale_.bottom)};
+        band.resize(static_cast<std::size_t>(width * (box.bottom - box.top)));
+        for (int row = box.top; row < box.bottom; ++row) {
+            std::transform(&image_.at(box.left, row), &image_.at(box.left, row) + width,
+                           band.begin() + (row - box.top) * width, forDevice);
+        }
+        device_->write(box, band.data());
     }
     stale_ = {};
 }
