@@ -223,6 +223,8 @@ TEST_F(Drawing, ARenderTextureKeepsWhatItCapturedUprightWithStraightAlpha) {
     veil->setOpacity(128);
     Sprite* ground = addBlock(*layer, {{10, 0}, {10, 10}}, kBlue);
     auto* photo = create<RenderTexture>(100, 50);
+    EXPECT_TRUE(photo->image().isEmpty());
+    EXPECT_EQ(photo->sprite()->size(), (Size{100, 50}));
     photo->capture({ground});
     photo->capture({veil});
 

@@ -9,6 +9,7 @@
 #include "engine/render/batch_painter.h"
 #include "engine/render/picture_formats.h"
 #include "engine/render/premultiplied.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -172,6 +173,10 @@ void Display::present() {
 
 int Display::batchCount() const {
     return painter_->batchCount();
+}
+
+void Display::upload(Texture& texture) {
+    texture.onDevice(renderer_, designMagnification());
 }
 
 Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {

@@ -17,9 +17,17 @@ ImageTexture::ImageTexture(Image image)
     : Texture({static_cast<float>(image.width()), static_cast<float>(image.height())}, {}),
       image_(std::move(image)) {}
 
+ImageTexture::ImageTexture(Size size) : Texture(size, {}) {}
+
+bool ImageTexture::fits(const Image& image) const {
+    return static_cast<float>(image.width()) == size().width &&
+           static_cast<float>(image.height()) == size().height;
+}
+
 bool ImageTexture::refresh(const Image& image) {
-    if (image.width() != image_.width() || image.height() != image_.height()) return false;
+    if (!fits(image)) return false;
     if (image.isEmpty()) return true;
+    if (image_.isEmpty()) return replace(image);
 
     const int width = image.width();
     for (int row = 0; row < image.height(); ++row) {
@@ -37,7 +45,7 @@ bool ImageTexture::refresh(const Image& image) {
 }
 
 bool ImageTexture::replace(Image image) {
-    if (image.width() != image_.width() || image.height() != image_.height()) return false;
+    if (!fits(image)) return false;
     image_ = std::move(image);
     stale_ = {0, 0, image_.width(), image_.height()};
     return true;

@@ -12,9 +12,11 @@ namespace engine {
 class ImageTexture final : public Texture {
 public:
     explicit ImageTexture(Image image);
+    /// One whose pixels come later. Until then it is transparent, and its image is empty.
+    explicit ImageTexture(Size size);
 
     const Image& image() const { return image_; }
-    /// Takes over the pixels of an image of the same size, and says no to any other. Only the part that
+    /// Takes over the pixels of an image of its size, and says no to any other. Only the part that
     /// differs is sent to the renderer again, which keeps painting with a brush cheap.
     bool refresh(const Image& image);
     /// The same, for pixels that all need sending anyway; no copy is made.
@@ -25,6 +27,7 @@ public:
     const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;
 
 private:
+    bool fits(const Image& image) const;
     void uploadStalePixels();
 
     Image image_;

@@ -40,7 +40,8 @@ Image resized(Image source, int width, int height) {
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height)
-    : texture_(std::make_shared<ImageTexture>(Image(width, height))), sprite_(create<Sprite>(texture_)) {
+    : texture_(std::make_shared<ImageTexture>(Size{static_cast<float>(width), static_cast<float>(height)})),
+      sprite_(create<Sprite>(texture_)) {
     addChild(sprite_);
 }
 
@@ -57,9 +58,10 @@ void RenderTexture::startCapture(const std::vector<Node*>& nodes) {
 
 void RenderTexture::finishCapture() {
     if (!drawing_) return;
+    const Size size = texture_->size();
     Image picture = resized(director().display().readSnapshot(*std::exchange(drawing_, nullptr)),
-                            image().width(), image().height());
-    if (std::exchange(isBlank_, false)) {
+                            static_cast<int>(size.width), static_cast<int>(size.height));
+    if (image().isEmpty()) {
         texture_->replace(std::move(picture));
         return;
     }

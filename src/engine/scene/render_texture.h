@@ -25,6 +25,7 @@ public:
     void finishCapture();
 
     Sprite* sprite() const { return sprite_; }
+    /// Empty until the first capture has been finished.
     const Image& image() const;
 
     /// Writes a PNG to exactly this path. A failure is logged and leaves no half-written file.
@@ -36,8 +37,6 @@ private:
     std::shared_ptr<ImageTexture> texture_;
     std::unique_ptr<DeviceTexture> drawing_;
     Ref<Sprite> sprite_;
-    /// Until the first capture, which then need not be laid over anything.
-    bool isBlank_ = true;
 };
 
 }  // namespace engine
