@@ -62,7 +62,10 @@ public:
     Image snapshot(const std::vector<Node*>& nodes, Color background);
     /// The same in two halves. The renderer draws on while the game goes on, so that reading the picture a
     /// step later does not wait for it.
-    std::unique_ptr<DeviceTexture> drawSnapshot(const std::vector<Node*>& nodes, Color background);
+    /// What `drawSnapshot` draws into, made a step ahead of it if need be.
+    std::unique_ptr<DeviceTexture> makeSnapshotTarget();
+    std::unique_ptr<DeviceTexture> drawSnapshot(const std::vector<Node*>& nodes, Color background,
+                                                std::unique_ptr<DeviceTexture> target = nullptr);
     Image readSnapshot(const DeviceTexture& drawn);
 
 private:

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "frame/base_view.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace kit {
 
@@ -16,6 +23,7 @@ private:
     void onRun() override;
     void onExit() override;
 
+    void takePhoto(const std::vector<std::shared_ptr<engine::Texture>>& pictures);
     void makeCard(engine::Node* photo);
     void addBackdrop();
     void addSnapshot(engine::Node* snapshot);
@@ -26,6 +34,7 @@ private:
 
     int pressingFinger_ = 0;
     bool closing_ = false;
+    bool hasTakenPhoto_ = false;
 };
 
 }  // namespace kit
