@@ -2,8 +2,6 @@
 
 #include <SDL_render.h>
 
-#include <utility>
-
 #include "engine/core/log.h"
 #include "engine/render/fast_lane.h"
 #include "engine/render/image.h"
@@ -13,28 +11,16 @@ namespace engine {
 // With the fast lane, SDL holds a picture at one pixel and the lane stores the real one, which spares the
 // rasteriser's memory a second allocation of the whole size.
 DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int height, Use use)
-    : renderer_(renderer),
-      storedByLane_(use == Use::Picture && renderer->fastLane()),
-      isDrawable_(use == Use::Picture),
-      width_(width),
-      height_(height) {
+    : renderer_(renderer), storedByLane_(use == Use::Picture && renderer->fastLane()) {
     const int access = use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     handle_ = SDL_CreateTexture(renderer->handle(), SDL_PIXELFORMAT_BGRA32, access, storedByLane_ ? 1 : width,
                                 storedByLane_ ? 1 : height);
     if (!handle_) logWarning("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
-    if (isDrawable_) storeForLane();
-}
 
-void DeviceTexture::makeDrawable() {
-    if (!std::exchange(isDrawable_, true)) storeForLane();
-}
-
-// Making a texture switches texturing off without SDL noticing. Binding and unbinding it sets SDL right.
-void DeviceTexture::storeForLane() {
-    const auto renderer = renderer_.lock();
-    if (!renderer || SDL_GL_BindTexture(handle_, nullptr, nullptr) != 0) return;
-    if (FastLane* lane = renderer->fastLane()) lane->storeBoundTextureAsBgra(width_, height_);
+    // Making a texture switches texturing off without SDL noticing. Binding and unbinding it sets SDL right.
+    if (SDL_GL_BindTexture(handle_, nullptr, nullptr) != 0) return;
+    if (FastLane* lane = renderer->fastLane()) lane->storeBoundTextureAsBgra(width, height);
     SDL_GL_UnbindTexture(handle_);
 }
 

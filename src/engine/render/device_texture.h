@@ -26,9 +26,6 @@ public:
 
     bool belongsTo(const RendererHandle& renderer) const { return renderer_.lock() == renderer; }
     SDL_Texture* handle() const { return handle_; }
-    /// A target is ready to be drawn into only after this, which may come a step after it was made: for a
-    /// large one, each half takes a while with a rasteriser on the CPU.
-    void makeDrawable();
     /// The pixels are as `forDevice` gives them.
     void write(int left, int top, const Image& pixels);
     /// The same for a box of rows that follow each other in memory.
@@ -41,14 +38,9 @@ public:
     std::optional<Color> plainColor;
 
 private:
-    void storeForLane();
-
     std::weak_ptr<Renderer> renderer_;
     bool storedByLane_;
-    bool isDrawable_;
     SDL_Texture* handle_ = nullptr;
-    int width_;
-    int height_;
 };
 
 }  // namespace engine

@@ -183,15 +183,9 @@ Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {
     return readSnapshot(*drawSnapshot(nodes, background));
 }
 
-std::unique_ptr<DeviceTexture> Display::makeSnapshotTarget() {
-    return std::make_unique<DeviceTexture>(renderer_, static_cast<int>(size_.width),
-                                           static_cast<int>(size_.height), DeviceTexture::Use::Target);
-}
-
-std::unique_ptr<DeviceTexture> Display::drawSnapshot(const std::vector<Node*>& nodes, Color background,
-                                                     std::unique_ptr<DeviceTexture> target) {
-    if (!target || !target->belongsTo(renderer_)) target = makeSnapshotTarget();
-    target->makeDrawable();
+std::unique_ptr<DeviceTexture> Display::drawSnapshot(const std::vector<Node*>& nodes, Color background) {
+    auto target = std::make_unique<DeviceTexture>(renderer_, static_cast<int>(size_.width),
+                                                  static_cast<int>(size_.height), DeviceTexture::Use::Target);
     SDL_SetRenderTarget(renderer_->handle(), target->handle());
     painter_->begin({size_}, background, BatchPainter::Purpose::Still);
     for (Node* node : nodes) {

@@ -62,10 +62,7 @@ public:
     Image snapshot(const std::vector<Node*>& nodes, Color background);
     /// The same in two halves. The renderer draws on while the game goes on, so that reading the picture a
     /// step later does not wait for it.
-    /// What `drawSnapshot` draws into, made a step ahead of it if need be.
-    std::unique_ptr<DeviceTexture> makeSnapshotTarget();
-    std::unique_ptr<DeviceTexture> drawSnapshot(const std::vector<Node*>& nodes, Color background,
-                                                std::unique_ptr<DeviceTexture> target = nullptr);
+    std::unique_ptr<DeviceTexture> drawSnapshot(const std::vector<Node*>& nodes, Color background);
     Image readSnapshot(const DeviceTexture& drawn);
 
 private:

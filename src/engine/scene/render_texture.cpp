@@ -52,12 +52,8 @@ void RenderTexture::capture(const std::vector<Node*>& nodes) {
     finishCapture();
 }
 
-void RenderTexture::prepareCapture() {
-    if (!target_) target_ = director().display().makeSnapshotTarget();
-}
-
 void RenderTexture::startCapture(const std::vector<Node*>& nodes) {
-    drawing_ = director().display().drawSnapshot(nodes, kTransparent, std::move(target_));
+    drawing_ = director().display().drawSnapshot(nodes, kTransparent);
 }
 
 void RenderTexture::finishCapture() {

@@ -23,8 +23,6 @@ public:
     /// renderer is done with it.
     void startCapture(const std::vector<Node*>& nodes);
     void finishCapture();
-    /// Spreads the work of `startCapture` over one more step, before it.
-    void prepareCapture();
 
     Sprite* sprite() const { return sprite_; }
     /// Empty until the first capture has been finished.
@@ -37,7 +35,6 @@ private:
     void onExit() override;
 
     std::shared_ptr<ImageTexture> texture_;
-    std::unique_ptr<DeviceTexture> target_;
     std::unique_ptr<DeviceTexture> drawing_;
     Ref<Sprite> sprite_;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <utility>
 
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
@@ -35,25 +34,19 @@ constexpr Seconds kOneStepLater = 1.5 * kStep;
 
 }  // namespace
 
-// What the photo is drawn into is made at once, the photo drawn a step later, read in the next, sent to the
-// renderer in the one after and put on its card last, so that none of these holds up a frame. Meanwhile the
-// card's pictures are decoded; they are held until the card has them.
+// The photo is drawn at once, read a step later, sent to the renderer in the next and put on its card in the
+// one after, so that none of these holds up a frame. Meanwhile the card's pictures are decoded.
 void PrintScreenView::onRun() {
     effects().addPrintScreen();
     run(after(kFlashTime, [] { EffectLayer::getInstance()->setVisible(false); }));
     sounds().playEffect("printscreen/xiangji.mp3");
 
-    PrintScreenManager::getInstance()->preparePrintScreen();
-    run(sequence(wait(kOneStepLater),
-                 call([this, pictures = askForLayoutPictures(kCardLayout)] { takePhoto(pictures); })));
-}
-
-void PrintScreenView::takePhoto(const std::vector<std::shared_ptr<Texture>>& pictures) {
-    hasTakenPhoto_ = true;
+    auto pictures = askForLayoutPictures(kCardLayout);
     const Ref<RenderTexture> photo = PrintScreenManager::getInstance()->printScreen();
+    // The pictures are held until the card has them.
     run(sequence(wait(kOneStepLater), call([photo] { photo->finishCapture(); }), wait(kStep),
                  call([photo] { director().display().upload(*photo->sprite()->texture()); }), wait(kStep),
-                 call([this, photo, pictures] { makeCard(photo); })));
+                 call([this, photo, pictures = std::move(pictures)] { makeCard(photo); })));
 }
 
 void PrintScreenView::makeCard(Node* photo) {
@@ -64,9 +57,8 @@ void PrintScreenView::makeCard(Node* photo) {
     unstretchChildren(*ui("stickers"));
 }
 
-// A card that goes before it is made still leaves its photo, and no drawing waiting to be read.
+// A card that goes before it is made leaves no drawing waiting to be read.
 void PrintScreenView::onExit() {
-    if (!std::exchange(hasTakenPhoto_, true)) PrintScreenManager::getInstance()->printScreen();
     PrintScreenManager::getInstance()->finishPrintScreen();
     EffectLayer::getInstance()->setVisible(true);
     BaseView::onExit();

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "frame/base_view.h"
-
-namespace engine {
-class Texture;
-}
 
 namespace kit {
 
@@ -23,7 +16,6 @@ private:
     void onRun() override;
     void onExit() override;
 
-    void takePhoto(const std::vector<std::shared_ptr<engine::Texture>>& pictures);
     void makeCard(engine::Node* photo);
     void addBackdrop();
     void addSnapshot(engine::Node* snapshot);
@@ -34,7 +26,6 @@ private:
 
     int pressingFinger_ = 0;
     bool closing_ = false;
-    bool hasTakenPhoto_ = false;
 };
 
 }  // namespace kit

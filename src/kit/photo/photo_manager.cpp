@@ -15,20 +15,12 @@ constexpr Seconds kHostCallDelay = 0.3;
 
 }  // namespace
 
-void PrintScreenManager::preparePrintScreen() {
-    makeSnapshot();
-    snapshot_->prepareCapture();
-}
-
-void PrintScreenManager::makeSnapshot() {
-    if (snapshot_) return;
-    const Size window = windowSize();
-    snapshot_ = create<RenderTexture>(static_cast<int>(window.width), static_cast<int>(window.height));
-}
-
 RenderTexture* PrintScreenManager::printScreen() {
     saved_ = false;
-    makeSnapshot();
+    if (!snapshot_) {
+        const Size window = windowSize();
+        snapshot_ = create<RenderTexture>(static_cast<int>(window.width), static_cast<int>(window.height));
+    }
     // An earlier card that is still open must not put the old picture into the new one.
     snapshot_->removeFromParent();
     snapshot_->startCapture({MainLayer::getInstance(), UiLayer::getInstance()});

@@ -11,8 +11,6 @@ public:
     /// Takes a new snapshot of the screen and its pop-ups, into the one node that shows it. Its picture is
     /// there once `finishCapture` has been called on it, a step later.
     engine::RenderTexture* printScreen();
-    /// Does part of the work of `printScreen` a step ahead of it.
-    void preparePrintScreen();
     /// Reads the snapshot now, if it has not been read.
     void finishPrintScreen();
 
@@ -22,7 +20,6 @@ public:
 private:
     enum class Mode { None, Save, Email };
 
-    void makeSnapshot();
     void beginSavePrintScreen();
     bool writeSnapshot() const;
     void savePrintScreening() const;
