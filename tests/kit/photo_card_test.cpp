@@ -1,8 +1,12 @@
 #include "kit/photo/photo_card.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/scene/render_texture.h"
 #include "frame/button_layer.h"
 #include "frame/effect_layer.h"
+#include "frame/screen_manager.h"
 #include "kit/listening_view.h"
 #include "kit/photo/photo_manager.h"
 #include "support/game_fixture.h"
@@ -65,19 +69,26 @@ TEST_F(PhotoCard, TheHostIsAskedToKeepOnlyWhatWasWritten) {
     EXPECT_THAT(hostCallsAfterTapping("photo"), ElementsAre("savePrintScreen"));
 }
 
-TEST_F(PhotoCard, ACardThatGoesBeforeItIsMadeStillLeavesItsPhoto) {
-    launch({.scene = CURRENTSCENE::Level1});
-    pass(4_s);
-    const Image screen = game().picture();
-    ButtonLayer::getInstance()->onSave();
-    view<PrintScreenView>()->removeFromParent();
-    pass(0.1_s);
+// Even when the card is taken away, or its screen goes, in the step of the press.
+TEST_F(PhotoCard, ThePhotoIsOfTheMomentOfThePress) {
+    const std::vector<std::function<void()>> leavings{
+        [this] { view<PrintScreenView>()->removeFromParent(); },
+        [] { ScreenManager::getInstance()->changeScene(CURRENTSCENE::Map, false); }};
+    for (const auto& leave : leavings) {
+        launch({.scene = CURRENTSCENE::Level1});
+        pass(4_s);
+        const Image screen = game().picture();
+        ButtonLayer::getInstance()->onSave();
+        leave();
+        pass(0.1_s);
 
-    PrintScreenManager::getInstance()->savePrintScreen();
-    pass(0.35_s);
-    const Image kept = Image::load(game().home() / "screenshot.png");
-    ASSERT_EQ(kept.width(), screen.width());
-    EXPECT_EQ(kept.at(512, 340), screen.at(512, 340));
+        PrintScreenManager::getInstance()->savePrintScreen();
+        pass(0.35_s);
+        const Image kept = Image::load(game().home() / "screenshot.png");
+        ASSERT_EQ(kept.width(), screen.width());
+        EXPECT_EQ(kept.at(512, 340), screen.at(512, 340));
+        std::filesystem::remove(game().home() / "screenshot.png");
+    }
 }
 
 TEST_F(PhotoCard, LeavesOnceHoweverOftenItIsClosed) {

@@ -1,6 +1,5 @@
 #include "promo/promo_fixture.h"
 
-#include "engine/files/whole_file.h"
 #include "promo/app_wall.h"
 
 using namespace engine;
@@ -16,9 +15,7 @@ PromoFixture::Names PromoFixture::numbered(const std::string& prefix, int count)
 }
 
 std::string PromoFixture::png(int width, int height) {
-    const puppet::TemporaryFolder folder;
-    Image(width, height, {90, 170, 230}).savePng(folder.path() / "icon.png");
-    return readWholeFile(folder.path() / "icon.png").value();
+    return Image(width, height, {90, 170, 230}).toPng();
 }
 
 std::string PromoFixture::app(const std::string& name) {

@@ -65,6 +65,13 @@ bool jpegFits(std::string_view bytes, int largestSide) {
     return false;
 }
 
+void describeForWriting(Png& png, const Image& image, png_uint_32 format) {
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
+    png.format = format;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+}
+
 }  // namespace
 
 std::optional<Size> readPngSize(const std::string& path) {
@@ -105,10 +112,7 @@ std::optional<Image> readWebp(const std::string& path) {
 bool writePng(const Image& image, const std::string& path, bool keepAlpha) {
     if (image.isEmpty()) return false;
     Png png;
-    png.width = static_cast<png_uint_32>(image.width());
-    png.height = static_cast<png_uint_32>(image.height());
-    png.format = keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png.flags = PNG_IMAGE_FLAG_FAST;
+    describeForWriting(png, image, keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB);
     if (keepAlpha) return png_image_write_to_file(&png, path.c_str(), 0, image.pixels().data(), 0, nullptr);
 
     std::vector<std::uint8_t> channels;
@@ -122,9 +126,7 @@ bool writePng(const Image& image, const std::string& path, bool keepAlpha) {
 std::string encodePng(const Image& image) {
     if (image.isEmpty()) return {};
     Png png;
-    png.width = static_cast<png_uint_32>(image.width());
-    png.height = static_cast<png_uint_32>(image.height());
-    png.format = PNG_FORMAT_RGBA;
+    describeForWriting(png, image, PNG_FORMAT_RGBA);
     png_alloc_size_t size = 0;
     if (!png_image_write_get_memory_size(png, size, 0, image.pixels().data(), 0, nullptr)) return {};
     std::string bytes(size, '\0');
