@@ -240,6 +240,32 @@ TEST_F(Drawing, ARenderTextureKeepsWhatItCapturedUprightWithStraightAlpha) {
     EXPECT_THAT(pixel(shot(), 215, 205), Resembles(Color{128, 0, 0}));
 }
 
+// Such a photo is shown from the renderer's own drawing, which must look the same as the pixels read back.
+TEST_F(Drawing, APhotoOfTheWholeWindowIsShownUprightAndTakesMoreOnTop) {
+    const Size window = windowSize();
+    const Ref<Node> layer = addToScene();
+    addBlock(*layer, {{0, 0}, {20, 10}}, kRed)->setOpacity(128);
+    addBlock(*layer, {{window.width - 20, window.height - 10}, {20, 10}}, kBlue);
+    const Ref<RenderTexture> photo =
+        create<RenderTexture>(static_cast<int>(window.width), static_cast<int>(window.height));
+    photo->startCapture({layer});
+    step();
+    photo->finishCapture();
+    EXPECT_THAT(pixel(photo->image(), 5, 5), Resembles(Color{255, 0, 0, 128}));
+
+    layer->removeFromParent();
+    photo->setPosition(window.center());
+    scene().addChild(photo);
+    const Image shown = shot();
+    EXPECT_THAT(pixel(shown, 5, 5), Resembles(Color{128, 0, 0}));
+    EXPECT_EQ(pixel(shown, static_cast<int>(window.width) - 5, static_cast<int>(window.height) - 5), kBlue);
+    EXPECT_EQ(pixel(shown, 512, 340), kBlack);
+
+    photo->capture({addBlock(*layer, {{500, 300}, {40, 80}}, kGreen)});
+    EXPECT_EQ(pixel(shot(), 512, 340), kGreen);
+    EXPECT_THAT(pixel(shot(), 5, 5), Resembles(Color{128, 0, 0}));
+}
+
 TEST_F(Drawing, TilesGoFromTheBottomLeftAndStayGone) {
     auto* cover = addToScene<GridNode>();
     addBlock(*cover, {{}, windowSize()}, kRed);

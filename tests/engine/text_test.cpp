@@ -109,6 +109,11 @@ TEST_F(Text, TypedLettersStandWhereTheyWillStay) {
     EXPECT_THAT(inkOnScreen().size.width, testing::AllOf(testing::Gt(40), testing::Lt(all.size.width / 2)));
     EXPECT_TRUE(std::ranges::equal(begun.pixels(), finished.pixels(),
                                    [](Color early, Color late) { return early.red <= late.red + 2; }));
+
+    label->setTypedText("The sleeves", whole);
+    EXPECT_GT(inkOnScreen().size.width, 80);
+    label->setTypedText(whole, whole);
+    EXPECT_TRUE(std::ranges::equal(shot().pixels(), finished.pixels()));
 }
 
 TEST_F(Text, ItIsRasterisedAtTheSizeShownButNotOnEveryFrameOfAnAnimation) {

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+/// Where the system has pages of 2 MiB, a large picture on them is first touched in a few faults instead of
+/// thousands, which matters for one the size of the window.
+constexpr std::size_t kSmallestPictureOnLargePages = 2 << 20;
 #ifdef __GLIBC__
 constexpr int kSmallestBlockWithOwnPages = 1280 << 10;
 #endif
@@ -85,6 +88,7 @@ void* allocatePicture(std::size_t bytes) {
     if (bytes < kSmallestPictureWithOwnPages) return ::operator new(bytes);
     void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED) throw std::bad_alloc();
+    if (bytes >= kSmallestPictureOnLargePages) madvise(block, bytes, MADV_HUGEPAGE);
     return block;
 }
 

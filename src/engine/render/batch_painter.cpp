@@ -75,7 +75,7 @@ void BatchPainter::begin(const Viewport& viewport, Color background, Purpose pur
     viewport_ = viewport;
     purpose_ = purpose;
     batchCount_ = 0;
-    renderer_->beginFrame(viewport.windowSize * viewport.scale);
+    renderer_->beginFrame();
     const Color fill = premultiplied(background);
     SDL_SetRenderDrawColor(renderer_->handle(), fill.red, fill.green, fill.blue, fill.alpha);
     SDL_RenderClear(renderer_->handle());

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-// With the fast lane, SDL holds a picture at one pixel and the lane stores the real one, which spares the
-// rasteriser's memory a second allocation of the whole size.
+// With the fast lane, SDL holds a texture at one pixel and the lane stores the real one, which spares the
+// rasteriser a second allocation of the whole size, and the time to clear it.
 DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int height, Use use)
-    : renderer_(renderer), storedByLane_(use == Use::Picture && renderer->fastLane()) {
+    : renderer_(renderer), width_(width), height_(height), storedByLane_(renderer->fastLane() != nullptr) {
     const int access = use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     handle_ = SDL_CreateTexture(renderer->handle(), SDL_PIXELFORMAT_BGRA32, access, storedByLane_ ? 1 : width,
                                 storedByLane_ ? 1 : height);
@@ -26,6 +26,14 @@ DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int heig
 
 DeviceTexture::~DeviceTexture() {
     if (handle_ && !renderer_.expired()) SDL_DestroyTexture(handle_);
+}
+
+// SDL takes the size of a target from its own texture, so that of a stand-in is put right.
+void DeviceTexture::aim(const RendererHandle& renderer, const DeviceTexture* target) {
+    SDL_SetRenderTarget(renderer->handle(), target ? target->handle_ : nullptr);
+    if (!target) return;
+    const SDL_Rect whole{0, 0, target->width_, target->height_};
+    SDL_RenderSetViewport(renderer->handle(), &whole);
 }
 
 void DeviceTexture::write(int left, int top, const Image& pixels) {

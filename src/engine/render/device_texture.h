@@ -26,6 +26,8 @@ public:
 
     bool belongsTo(const RendererHandle& renderer) const { return renderer_.lock() == renderer; }
     SDL_Texture* handle() const { return handle_; }
+    /// Makes a target the one that is drawn into and read from, or the window again for none.
+    static void aim(const RendererHandle& renderer, const DeviceTexture* target);
     /// The pixels are as `forDevice` gives them.
     void write(int left, int top, const Image& pixels);
     /// The same for a box of rows that follow each other in memory.
@@ -39,6 +41,8 @@ public:
 
 private:
     std::weak_ptr<Renderer> renderer_;
+    int width_;
+    int height_;
     bool storedByLane_;
     SDL_Texture* handle_ = nullptr;
 };

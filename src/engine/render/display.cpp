@@ -175,10 +175,6 @@ int Display::batchCount() const {
     return painter_->batchCount();
 }
 
-void Display::upload(Texture& texture) {
-    texture.onDevice(renderer_, designMagnification());
-}
-
 Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {
     return readSnapshot(*drawSnapshot(nodes, background));
 }
@@ -186,22 +182,22 @@ Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {
 std::unique_ptr<DeviceTexture> Display::drawSnapshot(const std::vector<Node*>& nodes, Color background) {
     auto target = std::make_unique<DeviceTexture>(renderer_, static_cast<int>(size_.width),
                                                   static_cast<int>(size_.height), DeviceTexture::Use::Target);
-    SDL_SetRenderTarget(renderer_->handle(), target->handle());
+    DeviceTexture::aim(renderer_, target.get());
     painter_->begin({size_}, background, BatchPainter::Purpose::Still);
     for (Node* node : nodes) {
         if (!node) continue;
         node->visit(*painter_, {node->parent() ? node->parent()->transformToWindow() : Transform{}});
     }
     painter_->end();
-    SDL_SetRenderTarget(renderer_->handle(), nullptr);
+    DeviceTexture::aim(renderer_, nullptr);
     return target;
 }
 
 Image Display::readSnapshot(const DeviceTexture& drawn) {
     Image image(static_cast<int>(size_.width), static_cast<int>(size_.height));
-    SDL_SetRenderTarget(renderer_->handle(), drawn.handle());
+    DeviceTexture::aim(renderer_, &drawn);
     readBack(renderer_->handle(), image);
-    SDL_SetRenderTarget(renderer_->handle(), nullptr);
+    DeviceTexture::aim(renderer_, nullptr);
     return image;
 }
 

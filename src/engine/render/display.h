@@ -44,8 +44,6 @@ public:
     Size size() const { return size_; }
     /// How many screen pixels a unit covers at present, when the design is fitted into the window.
     float designMagnification() const;
-    /// Brings a picture to the renderer now, which leaves less to the frame that first shows it.
-    void upload(Texture& texture);
     /// The size of the window on the desktop, in the desktop's own measure.
     Size sizeOnDesktop() const;
     /// The point of the picture under a place on the window, given in shares of it from its top left.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <string_view>
 
 #include "engine/platform/heap.h"
@@ -30,9 +29,6 @@ constexpr std::string_view kTintedShader = R"(!!ARBfp1.0
     END)";
 
 enum Shader : GLuint { kPlain = 1, kTinted };
-
-/// In frames.
-constexpr float kAreaWorthAPass = 0.5f;
 
 std::optional<Color> sharedTint(std::span<const SDL_Vertex> corners) {
     const auto tintOf = [](const SDL_Vertex& corner) { return std::bit_cast<Color>(corner.color); };
@@ -58,7 +54,6 @@ struct FastLane::Gl {
     GL_FUNCTION(glBindProgramARB);
     GL_FUNCTION(glDisable);
     GL_FUNCTION(glEnable);
-    GL_FUNCTION(glFlush);
     GL_FUNCTION(glPixelStorei);
     GL_FUNCTION(glProgramEnvParameter4fARB);
     GL_FUNCTION(glProgramStringARB);
@@ -97,14 +92,7 @@ void FastLane::writeBoundTexture(int left, int top, int width, int height, const
     gl_->glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void FastLane::beginFrame(Size pixels) {
-    frameArea_ = pixels.width * pixels.height;
-    uprightArea_ = 0;
-    hasSlanted_ = false;
-}
-
 void FastLane::steer(std::span<const SDL_Vertex> corners, bool textured) {
-    keepSlantedApart(corners);
     setTint(textured ? sharedTint(corners) : std::nullopt);
 }
 
@@ -119,27 +107,6 @@ void FastLane::setTint(std::optional<Color> tint) {
     gl_->glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, tint == kWhite ? kPlain : kTinted);
     gl_->glProgramEnvParameter4fARB(GL_FRAGMENT_PROGRAM_ARB, 0, tint->red / 255.0f, tint->green / 255.0f,
                                     tint->blue / 255.0f, tint->alpha / 255.0f);
-}
-
-// The rasteriser takes its slow route for everything in a tile that one slanted edge crosses. Ending its pass
-// keeps a few specks of confetti from slowing the whole background.
-void FastLane::keepSlantedApart(std::span<const SDL_Vertex> corners) {
-    float area = 0;
-    bool slanted = false;
-    for (std::size_t i = 0; i < corners.size(); i += 4) {
-        const SDL_FPoint origin = corners[i].position, right = corners[i + 1].position,
-                         up = corners[i + 3].position;
-        slanted |= origin.y != right.y || origin.x != up.x;
-        area += std::abs((right.x - origin.x) * (up.y - origin.y)) / frameArea_;
-    }
-    if (slanted ? uprightArea_ > kAreaWorthAPass : hasSlanted_ && area > kAreaWorthAPass) {
-        SDL_RenderFlush(renderer_);
-        gl_->glFlush();
-        uprightArea_ = 0;
-        hasSlanted_ = false;
-    }
-    hasSlanted_ |= slanted;
-    if (!slanted) uprightArea_ += area;
 }
 
 }  // namespace engine

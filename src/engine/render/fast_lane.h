@@ -5,7 +5,6 @@
 #include <span>
 
 #include "engine/core/color.h"
-#include "engine/core/geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -27,7 +26,6 @@ public:
     void storeBoundTextureAsBgra(int width, int height);
     /// A box of rows of BGRA pixels, for a texture that the lane has stored.
     void writeBoundTexture(int left, int top, int width, int height, const void* pixels);
-    void beginFrame(Size pixels);
     /// Comes before each batch, with the four corners of each of its quads.
     void steer(std::span<const SDL_Vertex> corners, bool textured);
 
@@ -36,16 +34,10 @@ private:
 
     explicit FastLane(SDL_Renderer* renderer);
     void setTint(std::optional<Color> tint);
-    void keepSlantedApart(std::span<const SDL_Vertex> corners);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<const Gl> gl_;
     std::optional<Color> tint_;
-
-    float frameArea_ = 1;
-    /// What the rasteriser's current pass holds; the area is in frames.
-    float uprightArea_ = 0;
-    bool hasSlanted_ = false;
 };
 
 }  // namespace engine

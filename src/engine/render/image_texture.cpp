@@ -51,14 +51,21 @@ bool ImageTexture::replace(Image image) {
     return true;
 }
 
+bool ImageTexture::replace(Image image, std::unique_ptr<DeviceTexture> holdingIt) {
+    if (!replace(std::move(image))) return false;
+    device_ = std::move(holdingIt);
+    stale_ = {};
+    return true;
+}
+
 const DeviceTexture* ImageTexture::onDevice(const RendererHandle& renderer, float) {
     if (image_.isEmpty()) return nullptr;
     if (!device_ || !device_->belongsTo(renderer)) {
-        device_.emplace(renderer, image_.width(), image_.height());
+        device_ = std::make_unique<DeviceTexture>(renderer, image_.width(), image_.height());
         stale_ = {0, 0, image_.width(), image_.height()};
     }
     if (!stale_.isEmpty()) uploadStalePixels();
-    return &*device_;
+    return device_.get();
 }
 
 // In bands, which stay in the processor's cache and spare a second copy of a large picture. One band's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/render/device_texture.h"
 #include "engine/render/image.h"
@@ -16,22 +16,24 @@ public:
     explicit ImageTexture(Size size);
 
     const Image& image() const { return image_; }
+    bool fits(const Image& image) const;
     /// Takes over the pixels of an image of its size, and says no to any other. Only the part that
     /// differs is sent to the renderer again, which keeps painting with a brush cheap.
     bool refresh(const Image& image);
     /// The same, for pixels that all need sending anyway; no copy is made.
     bool replace(Image image);
+    /// The same, with the renderer's texture that already holds the pixels, so that nothing is sent.
+    bool replace(Image image, std::unique_ptr<DeviceTexture> holdingIt);
     /// Frees the renderer's copy until the texture is drawn again.
     void leaveDevice() { device_.reset(); }
 
     const DeviceTexture* onDevice(const RendererHandle& renderer, float magnification) override;
 
 private:
-    bool fits(const Image& image) const;
     void uploadStalePixels();
 
     Image image_;
-    std::optional<DeviceTexture> device_;
+    std::unique_ptr<DeviceTexture> device_;
     PixelBox stale_;
 };
 

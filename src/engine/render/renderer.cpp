@@ -20,9 +20,8 @@ Renderer::Renderer(SDL_Window* window, bool synchronised) : handle_(nullptr, SDL
 
 Renderer::~Renderer() = default;
 
-void Renderer::beginFrame(Size pixels) {
+void Renderer::beginFrame() {
     uploadedPixels_ = 0;
-    if (fastLane_) fastLane_->beginFrame(pixels);
 }
 
 bool Renderer::hasUploadedMuch() const {

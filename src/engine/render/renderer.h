@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/geometry.h"
-
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -22,7 +20,7 @@ public:
     /// Null when a GPU draws.
     FastLane* fastLane() const { return fastLane_.get(); }
 
-    void beginFrame(Size pixels);
+    void beginFrame();
     void countUpload(int pixelCount) { uploadedPixels_ += pixelCount; }
     /// Whether this frame has loaded so much that whatever can wait for the next one should.
     bool hasUploadedMuch() const;

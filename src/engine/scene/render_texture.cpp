@@ -56,11 +56,17 @@ void RenderTexture::startCapture(const std::vector<Node*>& nodes) {
     drawing_ = director().display().drawSnapshot(nodes, kTransparent);
 }
 
+// A first capture of the whole size is shown from the drawing itself, which is then not sent again.
 void RenderTexture::finishCapture() {
     if (!drawing_) return;
+    auto drawing = std::exchange(drawing_, nullptr);
+    Image picture = director().display().readSnapshot(*drawing);
+    if (image().isEmpty() && texture_->fits(picture)) {
+        texture_->replace(std::move(picture), std::move(drawing));
+        return;
+    }
     const Size size = texture_->size();
-    Image picture = resized(director().display().readSnapshot(*std::exchange(drawing_, nullptr)),
-                            static_cast<int>(size.width), static_cast<int>(size.height));
+    picture = resized(std::move(picture), static_cast<int>(size.width), static_cast<int>(size.height));
     if (image().isEmpty()) {
         texture_->replace(std::move(picture));
         return;

@@ -31,7 +31,7 @@ void Label::setTypedText(std::string beginning, const std::string& whole) {
     }
     if (beginning != text_) {
         text_ = std::move(beginning);
-        tiles_->clear();
+        tiles_->retype();
     }
 }
 

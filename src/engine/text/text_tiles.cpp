@@ -85,12 +85,16 @@ void TextTiles::draw(Painter& painter, const TextLayout& layout, const std::stri
                 if (isLong) tiles_.erase({row, column});
                 continue;
             }
-            auto& tile = tiles_[{row, column}];
-            if (!tile)
-                tile = std::make_shared<ImageTexture>(layout.rasterise(beginning, scale_, withOverlap(box)));
+            Tile& tile = tiles_[{row, column}];
+            if (!tile.texture || tile.typing != typing_) {
+                Image pixels = layout.rasterise(beginning, scale_, withOverlap(box));
+                if (!tile.texture || !tile.texture->refresh(pixels))
+                    tile.texture = std::make_shared<ImageTexture>(std::move(pixels));
+                tile.typing = typing_;
+            }
             Quad quad = Quad::of(box, pixelsToWindow, tint, alpha);
-            quad.part = partWithoutOverlap(tile->size());
-            painter.draw(tile.get(), quad);
+            quad.part = partWithoutOverlap(tile.texture->size());
+            painter.draw(tile.texture.get(), quad);
         }
     }
 }

@@ -34,8 +34,8 @@ constexpr Seconds kOneStepLater = 1.5 * kStep;
 
 }  // namespace
 
-// The photo is drawn at once, read a step later, sent to the renderer in the next and put on its card in the
-// one after, so that none of these holds up a frame. Meanwhile the card's pictures are decoded.
+// The photo is drawn at once, read a step later and put on its card in the next, so that none of these holds
+// up a frame. Meanwhile the card's pictures are decoded.
 void PrintScreenView::onRun() {
     effects().addPrintScreen();
     run(after(kFlashTime, [] { EffectLayer::getInstance()->setVisible(false); }));
@@ -45,7 +45,6 @@ void PrintScreenView::onRun() {
     const Ref<RenderTexture> photo = PrintScreenManager::getInstance()->printScreen();
     // The pictures are held until the card has them.
     run(sequence(wait(kOneStepLater), call([photo] { photo->finishCapture(); }), wait(kStep),
-                 call([photo] { director().display().upload(*photo->sprite()->texture()); }), wait(kStep),
                  call([this, photo, pictures = std::move(pictures)] { makeCard(photo); })));
 }
 
