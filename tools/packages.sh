@@ -2,7 +2,7 @@
 
 play_packages=(
     g++ cmake ninja-build pkg-config python3
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libwebp-dev libpango1.0-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libwebp-dev libpango1.0-dev
     libcurl4-openssl-dev rapidjson-dev libpugixml-dev libcli11-dev
     # The asset bake.
     librsvg2-bin optipng webp abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-mp3 lame

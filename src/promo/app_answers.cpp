@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/image.h"
+#include "engine/render/picture_formats.h"
 #include "engine/render/premultiplied.h"
 #include "frame/server_answer.h"
 
@@ -68,11 +69,14 @@ std::vector<APP_TYPE> readApps(std::string_view body) {
     return apps;
 }
 
+// Decoding an icon takes a good part of a frame, so one of a size to keep is only measured until it is shown.
 std::shared_ptr<const AppIcon> AppIcon::read(std::string_view body) {
+    const std::optional<Size> size = measurePicture(body, kLargestDownload);
+    if (!size) return nullptr;
+    if (std::max(size->width, size->height) <= kLargestKept)
+        return std::shared_ptr<const AppIcon>(new AppIcon(std::string(body)));
     std::optional<Image> image = Image::decode(body, kLargestDownload);
     if (!image) return nullptr;
-    if (std::max(image->width(), image->height()) <= kLargestKept)
-        return std::shared_ptr<const AppIcon>(new AppIcon(std::string(body)));
     std::string packed = shrunk(std::move(*image)).toPng();
     return packed.empty() ? nullptr : std::shared_ptr<const AppIcon>(new AppIcon(std::move(packed)));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/drawing_fixture.h"
 #include "engine/files/whole_file.h"
+#include "engine/render/picture_formats.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -58,6 +59,19 @@ TEST_F(PictureFiles, DecodingTakesPngAndJpegUpToALimit) {
         for (std::size_t length = 0; length < 60; ++length)
             EXPECT_FALSE(Image::decode(bytes.substr(0, length), 40));
     }
+}
+
+TEST_F(PictureFiles, MeasuringTakesOnlyAWholePngOrJpegUpToALimit) {
+    for (const std::string& bytes : {pngBytes(), jpegBytes()}) {
+        EXPECT_EQ(measurePicture(bytes, 40), (Size{40, 30}));
+        EXPECT_FALSE(measurePicture(bytes, 39));
+        for (const std::size_t cut : {std::size_t{0}, std::size_t{20}, bytes.size() / 2, bytes.size() - 1})
+            EXPECT_FALSE(measurePicture(bytes.substr(0, cut), 40)) << cut;
+    }
+    std::string damaged = pngBytes();
+    damaged[damaged.find("IDAT") + 6] ^= 1;
+    EXPECT_FALSE(measurePicture(damaged, 40));
+    EXPECT_FALSE(measurePicture("This is no picture, though it is long enough for a header.", 40));
 }
 
 TEST_F(PictureFiles, AFailedSaveWarnsAndLeavesNothing) {

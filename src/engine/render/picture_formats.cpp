@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 #include <webp/decode.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <memory>
@@ -18,6 +19,7 @@ using namespace std::string_view_literals;
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
 constexpr auto kJpegStart = "\xff\xd8"sv;
+constexpr auto kJpegEnd = "\xff\xd9"sv;
 
 long bigEndian(std::string_view bytes) {
     long value = 0;
@@ -49,20 +51,46 @@ bool isFrameHeader(long marker) {
            marker != kArithmeticTable;
 }
 
+std::optional<Size> sizeIfFits(long width, long height, int largestSide) {
+    if (!fits(width, height, largestSide)) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
 // Walks the segments (0xff, a marker, two bytes of length) up to the one that holds the size.
-bool jpegFits(std::string_view bytes, int largestSide) {
+std::optional<Size> jpegSize(std::string_view bytes, int largestSide) {
     constexpr std::size_t kHeightAt = 5, kWidthAt = 7, kHeaderLength = 9;
     std::size_t at = kJpegStart.size();
     while (at + kHeaderLength <= bytes.size() && bytes[at] == '\xff') {
         const std::string_view segment = bytes.substr(at);
         if (isFrameHeader(bigEndian(segment.substr(1, 1)))) {
-            return fits(bigEndian(segment.substr(kWidthAt, 2)), bigEndian(segment.substr(kHeightAt, 2)),
-                        largestSide);
+            return sizeIfFits(bigEndian(segment.substr(kWidthAt, 2)), bigEndian(segment.substr(kHeightAt, 2)),
+                              largestSide);
         }
         const bool isPadding = segment[1] == '\xff';
         at += isPadding ? 1 : 2 + static_cast<std::size_t>(bigEndian(segment.substr(2, 2)));
     }
-    return false;
+    return std::nullopt;
+}
+
+// Each chunk: four bytes of length, four of type, the data, and the checksum of type and data.
+std::optional<Size> wholePngSize(std::string_view bytes, int largestSide) {
+    constexpr std::size_t kSignatureLength = 8, kFraming = 12;
+    if (!bytes.starts_with(kPngStart)) return std::nullopt;
+    for (std::size_t at = kSignatureLength; at + kFraming <= bytes.size();) {
+        const auto length = static_cast<std::size_t>(bigEndian(bytes.substr(at, 4)));
+        if (length > bytes.size() - at - kFraming) return std::nullopt;
+        const std::string_view chunk = bytes.substr(at + 4, 4 + length);
+        const auto sum =
+            crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()));
+        if (sum != static_cast<unsigned long>(bigEndian(bytes.substr(at + 8 + length, 4))))
+            return std::nullopt;
+        if (chunk.starts_with("IEND")) {
+            return sizeIfFits(bigEndian(bytes.substr(kPngStart.size(), 4)),
+                              bigEndian(bytes.substr(kPngStart.size() + 4, 4)), largestSide);
+        }
+        at += kFraming + length;
+    }
+    return std::nullopt;
 }
 
 void describeForWriting(Png& png, const Image& image, png_uint_32 format) {
@@ -142,8 +170,14 @@ std::optional<Image> decodePng(std::string_view bytes, int largestSide) {
     return finishReading(png, largestSide);
 }
 
+std::optional<Size> measurePicture(std::string_view bytes, int largestSide) {
+    if (bytes.starts_with(kJpegStart))
+        return bytes.ends_with(kJpegEnd) ? jpegSize(bytes, largestSide) : std::nullopt;
+    return wholePngSize(bytes, largestSide);
+}
+
 std::optional<Image> decodeJpeg(std::string_view bytes, int largestSide) {
-    if (!bytes.starts_with(kJpegStart) || !jpegFits(bytes, largestSide)) return std::nullopt;
+    if (!bytes.starts_with(kJpegStart) || !jpegSize(bytes, largestSide)) return std::nullopt;
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, "JPG"), SDL_FreeSurface);

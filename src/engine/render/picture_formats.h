@@ -24,5 +24,8 @@ std::string encodePng(const Image& image);
 
 std::optional<Image> decodePng(std::string_view bytes, int largestSide);
 std::optional<Image> decodeJpeg(std::string_view bytes, int largestSide);
+/// The size that a PNG or JPEG in memory gives itself, without decoding it, if the file is whole: every chunk
+/// of a PNG passes its checksum up to the last, and a JPEG closes with its end marker.
+std::optional<Size> measurePicture(std::string_view bytes, int largestSide);
 
 }  // namespace engine
