@@ -1,9 +1,17 @@
 #include "engine/platform/heap.h"
 
+#include <dlfcn.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <latch>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -65,6 +73,86 @@ PageReturner& pageReturner() {
     return *returner;
 }
 
+/// Fresh pages are filled in on first touch, one fault each, at 3 µs a page on a virtual machine. Asked for a
+/// whole range at once, the kernel fills it in half that time, and four threads side by side in a fifth.
+class PageFiller final {
+public:
+    /// The block only needs to be of pages that are mapped and may be written.
+    void fill(void* block, std::size_t bytes) {
+        static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto start = (reinterpret_cast<std::uintptr_t>(block) + pageSize - 1) & ~(pageSize - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(pageSize - 1);
+        if (end <= start) return;
+
+        const std::scoped_lock oneAtATime(filling_);
+        auto job = std::make_shared<Job>(start, end);
+        {
+            const std::scoped_lock lock(mutex_);
+            job_ = job;
+        }
+        wake_.notify_all();
+        job->work();
+        job->done.wait();
+        const std::scoped_lock lock(mutex_);
+        job_.reset();
+    }
+
+private:
+    static constexpr std::uintptr_t kPieceBytes = 1 << 20;
+    static constexpr int kHelperCount = 3;
+
+    struct Job {
+        Job(std::uintptr_t start, std::uintptr_t end)
+            : start(start),
+              end(end),
+              done(static_cast<std::ptrdiff_t>((end - start + kPieceBytes - 1) / kPieceBytes)) {}
+
+        void work() {
+            for (std::uintptr_t piece = start + next.fetch_add(kPieceBytes); piece < end;
+                 piece = start + next.fetch_add(kPieceBytes)) {
+                // On an older kernel this fails, and the pages are filled as they are touched.
+                madvise(reinterpret_cast<void*>(piece), std::min(kPieceBytes, end - piece),
+                        MADV_POPULATE_WRITE);
+                done.count_down();
+            }
+        }
+
+        const std::uintptr_t start, end;
+        std::atomic<std::uintptr_t> next = 0;
+        std::latch done;
+    };
+
+    void help(const std::stop_token& stop) {
+        std::shared_ptr<Job> helped;
+        while (true) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop.stop_requested() || (job_ && job_ != helped); });
+                if (stop.stop_requested()) return;
+                job = helped = job_;
+            }
+            job->work();
+        }
+    }
+
+    std::mutex filling_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::shared_ptr<Job> job_;
+    std::array<std::jthread, kHelperCount> helpers_ = [this] {
+        std::array<std::jthread, kHelperCount> helpers;
+        for (auto& helper : helpers) helper = std::jthread([this](std::stop_token stop) { help(stop); });
+        return helpers;
+    }();
+};
+
+PageFiller& pageFiller() {
+    // Never destroyed, like the returner.
+    static auto* filler = new PageFiller;
+    return *filler;
+}
+
 }  // namespace
 
 void keepHeapLean() {
@@ -118,3 +206,20 @@ PictureOnOwnPages::~PictureOnOwnPages() {
 }
 
 }  // namespace engine
+
+// The CPU rasteriser takes each texture's block here and clears it at once, which on fresh pages took 14 to
+// 21 ms for the largest picture. The executable exports this, so that the driver that SDL loads finds it
+// before the C library's. Other large aligned blocks are filled too, and they are few.
+extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t bytes) noexcept {
+    using Allocate = int (*)(void**, std::size_t, std::size_t);
+    static const auto allocate = reinterpret_cast<Allocate>(dlsym(RTLD_NEXT, "posix_memalign"));
+    const int result = allocate(block, alignment, bytes);
+    if (result == 0 && bytes >= engine::kSmallestPictureOnLargePages) {
+        try {
+            engine::pageFiller().fill(*block, bytes);
+        } catch (...) {
+            // Without threads the pages are filled as they are touched.
+        }
+    }
+    return result;
+}
