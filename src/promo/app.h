@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/geometry.h"
+
 namespace engine {
 class Image;
-}
+class Texture;
+}  // namespace engine
 
 namespace promo {
 
@@ -18,11 +21,15 @@ public:
 
     /// Its pixels, no larger than it is ever shown.
     engine::Image picture() const;
+    /// The same to draw: in real play it is decoded in the background, and shows a frame or two later.
+    std::shared_ptr<engine::Texture> texture() const;
 
 private:
-    explicit AppIcon(std::string packed) : packed_(std::move(packed)) {}
+    AppIcon(std::string packed, engine::Size size)
+        : packed_(std::make_shared<const std::string>(std::move(packed))), size_(size) {}
 
-    std::string packed_;
+    std::shared_ptr<const std::string> packed_;
+    engine::Size size_;
 };
 
 /// The server's three lists, in the order in which their icons are fetched.

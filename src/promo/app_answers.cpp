@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/director.h"
 #include "engine/render/image.h"
 #include "engine/render/picture_formats.h"
 #include "engine/render/premultiplied.h"
+#include "engine/render/texture_cache.h"
 #include "frame/server_answer.h"
 
 using namespace engine;
@@ -74,15 +76,22 @@ std::shared_ptr<const AppIcon> AppIcon::read(std::string_view body) {
     const std::optional<Size> size = measurePicture(body, kLargestDownload);
     if (!size) return nullptr;
     if (std::max(size->width, size->height) <= kLargestKept)
-        return std::shared_ptr<const AppIcon>(new AppIcon(std::string(body)));
+        return std::shared_ptr<const AppIcon>(new AppIcon(std::string(body), *size));
     std::optional<Image> image = Image::decode(body, kLargestDownload);
     if (!image) return nullptr;
-    std::string packed = shrunk(std::move(*image)).toPng();
-    return packed.empty() ? nullptr : std::shared_ptr<const AppIcon>(new AppIcon(std::move(packed)));
+    const Image small = shrunk(std::move(*image));
+    std::string packed = small.toPng();
+    if (packed.empty()) return nullptr;
+    const Size smallSize{static_cast<float>(small.width()), static_cast<float>(small.height())};
+    return std::shared_ptr<const AppIcon>(new AppIcon(std::move(packed), smallSize));
 }
 
 Image AppIcon::picture() const {
-    return Image::decode(packed_, kLargestDownload).value_or(Image());
+    return Image::decode(*packed_, kLargestDownload).value_or(Image());
+}
+
+std::shared_ptr<Texture> AppIcon::texture() const {
+    return director().textures().fromPacked(packed_, size_, kLargestDownload);
 }
 
 }  // namespace promo

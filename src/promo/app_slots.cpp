@@ -49,7 +49,7 @@ void spinOn(Node& spinner, const Node& frame) {
 
 Node* putIconBehind(Node& frame, const APP_TYPE& app, float padding) {
     auto* icon = create<Sprite>();
-    icon->setImage(app.icon->picture());
+    icon->setTexture(app.icon->texture());
     icon->setName("icon");
     icon->setPosition(frame.size().center());
     icon->setScale(frame.size().width / (icon->size().width + padding),

@@ -4,6 +4,7 @@
 #include "engine/files/whole_file.h"
 #include "engine/render/picture_formats.h"
 #include "engine/render/texture_cache.h"
+#include "support/eventually.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,35 @@ TEST_F(PictureFiles, MeasuringTakesOnlyAWholePngOrJpegUpToALimit) {
     damaged[damaged.find("IDAT") + 6] ^= 1;
     EXPECT_FALSE(measurePicture(damaged, 40));
     EXPECT_FALSE(measurePicture("This is no picture, though it is long enough for a header.", 40));
+}
+
+// As an icon from the network is: decoded only to be shown, and in real play in the background, so that the
+// frame that first shows it does not wait for it. Until then it shows nothing.
+TEST_F(PictureFiles, OneInMemoryIsDecodedWhenShownAndInRealPlayWithoutHoldingAFrame) {
+    const auto bytes = std::make_shared<const std::string>(pngBytes());
+    const auto packed = [&](std::shared_ptr<const std::string> file) {
+        auto* sprite = addToScene<Sprite>();
+        sprite->setTexture(director().textures().fromPacked(std::move(file), {40, 30}, 40));
+        return sprite;
+    };
+
+    auto* broken = packed(std::make_shared<const std::string>("This is no picture at all."));
+    shot();
+    EXPECT_EQ(pixel(shot(), 1, 1), kBlack);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("malformed")));
+    broken->removeFromParent();
+
+    auto* icon = packed(bytes);
+    EXPECT_EQ(icon->size(), (Size{40, 30}));
+    EXPECT_EQ(pixel(shot(), 1, 1), kRed);
+    icon->removeFromParent();
+
+    director().textures().decodeAhead(1);
+    packed(bytes);
+    std::vector<Color> seen;
+    EXPECT_TRUE(support::eventually([&] { return seen.emplace_back(pixel(shot(), 1, 1)) == kRed; }));
+    seen.pop_back();
+    EXPECT_THAT(seen, testing::Each(kBlack));
 }
 
 TEST_F(PictureFiles, AFailedSaveWarnsAndLeavesNothing) {

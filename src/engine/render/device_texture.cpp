@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/fast_lane.h"
 #include "engine/render/image.h"
+#include "engine/render/prepared_picture.h"
 
 namespace engine {
 
@@ -38,6 +39,13 @@ void DeviceTexture::aim(const RendererHandle& renderer, const DeviceTexture* tar
 
 void DeviceTexture::write(int left, int top, const Image& pixels) {
     write({left, top, left + pixels.width(), top + pixels.height()}, pixels.pixels().data());
+}
+
+void DeviceTexture::show(const PreparedPicture& picture) {
+    write(0, 0, picture.pixels);
+    cover = picture.cover;
+    opaque = picture.opaque;
+    plainColor = picture.plainColor;
 }
 
 void DeviceTexture::write(const PixelBox& area, const Color* pixels) {

@@ -13,6 +13,7 @@ namespace engine {
 
 class Image;
 struct PixelBox;
+struct PreparedPicture;
 
 /// Premultiplied pixels in a renderer's memory. It may outlive the renderer, which then takes them along.
 class DeviceTexture final {
@@ -32,6 +33,8 @@ public:
     void write(int left, int top, const Image& pixels);
     /// The same for a box of rows that follow each other in memory.
     void write(const PixelBox& box, const Color* pixels);
+    /// The whole picture, with what is known of it.
+    void show(const PreparedPicture& picture);
 
     /// The part of the whole picture that it covers, in shares from the bottom left.
     Rect cover{{0, 0}, {1, 1}};

@@ -143,10 +143,7 @@ const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHand
     }
     if (!device || !device->belongsTo(renderer))
         device.emplace(renderer, picture->pixels.width(), picture->pixels.height());
-    device->write(0, 0, picture->pixels);
-    device->cover = picture->cover;
-    device->opaque = picture->opaque;
-    device->plainColor = picture->plainColor;
+    device->show(*picture);
     return &*device;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/picture_decoder.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -7,9 +9,12 @@ constexpr int kWorkerCount = 4;
 
 }  // namespace
 
+DecodeJob::DecodeJob(std::string path, int halvings)
+    : work_([path = std::move(path), halvings] { return PreparedPicture::read(path, halvings); }) {}
+
 const std::optional<PreparedPicture>& DecodeJob::finish() {
     std::call_once(once_, [this] {
-        picture_ = PreparedPicture::read(path_, halvings_);
+        picture_ = std::exchange(work_, nullptr)();
         done_ = true;
     });
     return picture_;

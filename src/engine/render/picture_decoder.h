@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,18 +13,21 @@
 
 namespace engine {
 
-/// One picture file to be prepared, by whichever thread gets to it first.
+/// One picture to be prepared, by whichever thread gets to it first.
 class DecodeJob final {
 public:
-    DecodeJob(std::string path, int halvings) : path_(std::move(path)), halvings_(halvings) {}
+    using Work = std::function<std::optional<PreparedPicture>()>;
+
+    /// For a picture file.
+    DecodeJob(std::string path, int halvings);
+    explicit DecodeJob(Work work) : work_(std::move(work)) {}
 
     bool isDone() const { return done_; }
     /// Does the work, or waits for the thread that is doing it. Gives nothing for a malformed file.
     const std::optional<PreparedPicture>& finish();
 
 private:
-    std::string path_;
-    int halvings_;
+    Work work_;
     std::once_flag once_;
     std::atomic<bool> done_ = false;
     std::optional<PreparedPicture> picture_;

@@ -63,21 +63,24 @@ Rect inShares(const PixelBox& bounds, const Image& image) {
 std::optional<PreparedPicture> PreparedPicture::read(const std::string& path, int halvings) {
     auto image = path.ends_with(".webp") ? readWebp(path) : readPng(path);
     if (!image) return std::nullopt;
+    return of(std::move(*image), halvings);
+}
 
-    if (const auto color = plainColorOf(*image)) {
+PreparedPicture PreparedPicture::of(Image image, int halvings) {
+    if (const auto color = plainColorOf(image)) {
         return PreparedPicture{.pixels = Image(1, 1), .cover = {{0, 0}, {1, 1}}, .plainColor = color};
     }
 
     bool opaque = true;
-    for (Color& pixel : image->pixels()) {
+    for (Color& pixel : image.pixels()) {
         opaque &= pixel.alpha == 255;
         pixel = forDevice(pixel);
     }
-    while (halvings-- > 0) image = halved(*image);
+    while (halvings-- > 0) image = halved(image);
 
-    const PixelBox bounds = boundsOfContent(*image);
-    const Rect cover = inShares(bounds, *image);
-    return PreparedPicture{cropped(std::move(*image), bounds), cover, opaque};
+    const PixelBox bounds = boundsOfContent(image);
+    const Rect cover = inShares(bounds, image);
+    return PreparedPicture{cropped(std::move(image), bounds), cover, opaque};
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct PreparedPicture {
 
     /// Reads a PNG or WebP file and halves its resolution so many times. Any thread may call it.
     static std::optional<PreparedPicture> read(const std::string& path, int halvings);
+    /// The same for a picture that has been decoded.
+    static PreparedPicture of(Image image, int halvings);
 };
 
 }  // namespace engine

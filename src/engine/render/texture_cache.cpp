@@ -5,6 +5,7 @@
 #include "engine/files/asset_paths.h"
 #include "engine/platform/heap.h"
 #include "engine/render/file_texture.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/picture_formats.h"
 
@@ -22,6 +23,11 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     idleSweeps = 0;
     if (!texture) texture = open(file);
     return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::fromPacked(std::shared_ptr<const std::string> bytes, Size size,
+                                                  int largestSide) const {
+    return std::make_shared<PackedTexture>(std::move(bytes), size, largestSide, decoder_);
 }
 
 void TextureCache::purge() {

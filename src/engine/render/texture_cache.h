@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/geometry.h"
+
 namespace engine {
 
 class PictureDecoder;
@@ -14,6 +16,10 @@ class TextureCache final {
 public:
     /// Never null: a missing or malformed file logs one warning and gives a texture without size.
     std::shared_ptr<Texture> get(const std::string& file);
+    /// A PNG or JPEG in memory whose size is known, decoded only to be shown, and in real play in the
+    /// background. It is not kept here.
+    std::shared_ptr<Texture> fromPacked(std::shared_ptr<const std::string> bytes, Size size,
+                                        int largestSide) const;
     /// Forgets the textures that nothing else holds.
     void purge();
     /// In real play, a texture that nothing has held or asked for in some seconds is forgotten as well.
