@@ -116,6 +116,60 @@ TEST_F(Text, TypedLettersStandWhereTheyWillStay) {
     EXPECT_TRUE(std::ranges::equal(shot().pixels(), finished.pixels()));
 }
 
+// Typing draws again only around the letters that come or go, in scripts that join letters or stack marks as
+// well. On the way the pixels may differ from those of the text drawn at once by a shade; at the end not at
+// all.
+TEST_F(Text, LetterByLetterItEndsWithThePixelsOfTheTextDrawnAtOnce) {
+    const std::pair<const char*, std::string> samples[] = {
+        {"en", "Don't worry, Mum. I'll sew it into a summer dress!"},
+        {"ar", "لا تقلقي يا ماما، سأخيط منه فستانًا صيفيًا!"},
+        {"th", "ไม่ต้องห่วงค่ะแม่หนูจะเย็บให้"},
+    };
+    const auto withinAShade = [](const Image& seen, const Image& expected) {
+        return std::ranges::equal(seen.pixels(), expected.pixels(), [](Color a, Color b) {
+            const auto near = [](int x, int y) { return std::abs(x - y) <= 16; };
+            return near(a.red, b.red) && near(a.green, b.green) && near(a.blue, b.blue) &&
+                   near(a.alpha, b.alpha);
+        });
+    };
+    const TextStyle outlined{.fontSize = 30, .color = kWhite, .outlineColor = kRed, .outlineWidth = 3};
+    for (const auto& [language, whole] : samples) {
+        Label::setLanguage(language);
+        std::vector<std::size_t> ends;
+        for (std::size_t byte = 0; byte <= whole.size(); ++byte) {
+            if (byte == whole.size() || (whole[byte] & 0xC0) != 0x80) ends.push_back(byte);
+        }
+        const std::size_t half = (ends.size() - 1) / 2;
+        const auto typed = [&](std::size_t letters) { return whole.substr(0, ends[letters]); };
+        const auto drawnAtOnce = [&](const std::string& beginning) {
+            Label* label = addLabel(whole, {300, 200}, Align::Center);
+            label->setStyle(outlined);
+            label->setTypedText(beginning, whole);
+            const Image image = shot();
+            label->removeFromParent();
+            return image;
+        };
+        const Image all = drawnAtOnce(whole), halfOfIt = drawnAtOnce(typed(half));
+
+        Label* label = addLabel(whole, {300, 200}, Align::Center);
+        label->setStyle(outlined);
+        for (std::size_t letters = 0; letters < ends.size(); ++letters) {
+            label->setTypedText(typed(letters), whole);
+            const Image image = shot();
+            if (letters == half) {
+                EXPECT_TRUE(withinAShade(image, halfOfIt)) << language;
+            }
+        }
+        EXPECT_TRUE(std::ranges::equal(shot().pixels(), all.pixels())) << language;
+        for (std::size_t letters = ends.size() - 1; letters-- > half;) {
+            label->setTypedText(typed(letters), whole);
+            shot();
+        }
+        EXPECT_TRUE(withinAShade(shot(), halfOfIt)) << language;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(Text, ItIsRasterisedAtTheSizeShownButNotOnEveryFrameOfAnAnimation) {
     Label* label = addLabel("Well done!");
     std::set<float> widths;

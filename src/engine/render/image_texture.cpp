@@ -44,6 +44,15 @@ bool ImageTexture::refresh(const Image& image) {
     return true;
 }
 
+void ImageTexture::patch(const Image& part, int left, int top) {
+    for (int row = 0; row < part.height(); ++row) {
+        std::ranges::copy(part.pixels().subspan(static_cast<std::size_t>(row * part.width()),
+                                                static_cast<std::size_t>(part.width())),
+                          &image_.at(left, top + row));
+    }
+    stale_.include({left, top, left + part.width(), top + part.height()});
+}
+
 bool ImageTexture::replace(Image image) {
     if (!fits(image)) return false;
     image_ = std::move(image);

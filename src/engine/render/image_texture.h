@@ -20,6 +20,8 @@ public:
     /// Takes over the pixels of an image of its size, and says no to any other. Only the part that
     /// differs is sent to the renderer again, which keeps painting with a brush cheap.
     bool refresh(const Image& image);
+    /// Puts a smaller image in at this place, where it must fit, and sends only that part again.
+    void patch(const Image& part, int left, int top);
     /// The same, for pixels that all need sending anyway; no copy is made.
     bool replace(Image image);
     /// The same, with the renderer's texture that already holds the pixels, so that nothing is sent.

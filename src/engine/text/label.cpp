@@ -29,10 +29,7 @@ void Label::setTypedText(std::string beginning, const std::string& whole) {
         whole_ = whole;
         forgetLayout();
     }
-    if (beginning != text_) {
-        text_ = std::move(beginning);
-        tiles_->retype();
-    }
+    text_ = std::move(beginning);
 }
 
 void Label::setStyle(TextStyle style) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/text_parsing.h"
@@ -107,15 +108,21 @@ void traceLines(cairo_t* cairo, PangoLayout* layout, int shownBytes, float reach
     pango_layout_iter_free(place);
 }
 
-Image toImage(cairo_surface_t* surface) {
+Image toImage(cairo_surface_t* surface, const PixelBox& part) {
     cairo_surface_flush(surface);
-    Image image(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
-    const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    for (Color& pixel : image.pixels()) {
-        const auto channel = [argb = *source++](int shift) {
-            return static_cast<std::uint8_t>(argb >> shift);
-        };
-        pixel = straightened({channel(16), channel(8), channel(0), channel(24)});
+    Image image(part.right - part.left, part.bottom - part.top);
+    const int stride = cairo_image_surface_get_stride(surface);
+    Color* pixel = image.pixels().data();
+    for (int row = part.top; row < part.bottom; ++row) {
+        const auto* source =
+            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) + row * stride) +
+            part.left;
+        for (int column = part.left; column < part.right; ++column) {
+            const auto channel = [argb = *source++](int shift) {
+                return static_cast<std::uint8_t>(argb >> shift);
+            };
+            *pixel++ = straightened({channel(16), channel(8), channel(0), channel(24)});
+        }
     }
     return image;
 }
@@ -190,14 +197,67 @@ int TextLayout::missingGlyphCount() const {
     return pango_layout_get_unknown_glyphs_count(layout_.get());
 }
 
-Image TextLayout::rasterise(const std::string& beginning, float scale, const Rect& pixelBox) const {
-    cairo_surface_t* surface = cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, static_cast<int>(pixelBox.size.width), static_cast<int>(pixelBox.size.height));
+int TextLayout::byteCount() const {
+    return static_cast<int>(std::strlen(pango_layout_get_text(layout_.get())));
+}
+
+int TextLayout::bytesShown(const std::string& beginning) {
+    return static_cast<int>(validUtf8(beginning).size());
+}
+
+Rect TextLayout::inkOfLetters(int fromByte, int toByte) const {
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    PangoLayoutIter* place = pango_layout_get_iter(layout_.get());
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place);
+        if (!run || run->item->offset >= toByte || run->item->offset + run->item->length <= fromByte)
+            continue;
+        PangoRectangle runBox;
+        pango_layout_iter_get_run_extents(place, nullptr, &runBox);
+        const float baseline = top_ + fromPango(pango_layout_iter_get_baseline(place));
+        PangoGlyphString* glyphs = run->glyphs;
+        int glyphX = runBox.x;
+        for (int i = 0; i < glyphs->num_glyphs; glyphX += glyphs->glyphs[i++].geometry.width) {
+            const int byte = run->item->offset + glyphs->log_clusters[i];
+            if (byte < fromByte || byte >= toByte) continue;
+            PangoRectangle ink;
+            pango_glyph_string_extents_range(glyphs, i, i + 1, run->item->analysis.font, &ink, nullptr);
+            if (ink.width <= 0 || ink.height <= 0) continue;
+            left = std::min(left, fromPango(glyphX + ink.x));
+            right = std::max(right, fromPango(glyphX + ink.x + ink.width));
+            top = std::min(top, baseline + fromPango(ink.y));
+            bottom = std::max(bottom, baseline + fromPango(ink.y + ink.height));
+        }
+    } while (pango_layout_iter_next_run(place));
+    pango_layout_iter_free(place);
+    if (left >= right) return {};
+    const float margin = style_.outlineWidth + 1;
+    return {{left - margin, top - margin}, {right - left + 2 * margin, bottom - top + 2 * margin}};
+}
+
+Image TextLayout::rasterise(int shownBytes, float scale, const Rect& pixelBox) const {
+    return rasterise(shownBytes, scale, pixelBox,
+                     {0, 0, static_cast<int>(pixelBox.size.width), static_cast<int>(pixelBox.size.height)});
+}
+
+// Into memory that is kept, since a new surface would take fresh pages, which are slow to fill. A part is
+// clipped out of the whole box.
+Image TextLayout::rasterise(int shownBytes, float scale, const Rect& pixelBox, const PixelBox& part) const {
+    const int width = static_cast<int>(pixelBox.size.width), height = static_cast<int>(pixelBox.size.height);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    thread_local std::vector<unsigned char> memory;
+    memory.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+    for (int row = part.top; row < part.bottom; ++row) {
+        std::fill_n(memory.begin() + row * stride + part.left * 4, (part.right - part.left) * 4, 0);
+    }
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32, width, height, stride);
     cairo_t* cairo = cairo_create(surface);
+    cairo_rectangle(cairo, part.left, part.top, part.right - part.left, part.bottom - part.top);
+    cairo_clip(cairo);
     cairo_translate(cairo, -pixelBox.origin.x, top_ * scale - pixelBox.origin.y);
     cairo_scale(cairo, scale, scale);
 
-    const int shownBytes = static_cast<int>(validUtf8(beginning).size());
     const float reach = 2 * fontSize_ + style_.outlineWidth;
     // Filling the outlines places glyphs between pixels, where Cairo's ready-made ones would jump to the
     // grid.
@@ -211,7 +271,7 @@ Image TextLayout::rasterise(const std::string& beginning, float scale, const Rec
     setSource(cairo, style_.color);
     cairo_fill(cairo);
 
-    Image image = toImage(surface);
+    Image image = toImage(surface, part);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     return image;

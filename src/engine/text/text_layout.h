@@ -22,8 +22,16 @@ public:
     /// Around everything that gets colour, the outline included.
     const Rect& inkBox() const { return inkBox_; }
 
-    /// Draws the letters of `beginning` at `scale` pixels per unit, and gives the pixels in `pixelBox`.
-    Image rasterise(const std::string& beginning, float scale, const Rect& pixelBox) const;
+    int byteCount() const;
+    /// How much of the text `rasterise` shows when it begins with this.
+    static int bytesShown(const std::string& beginning);
+    /// Draws the letters in the first `shownBytes` of the text at `scale` pixels per unit, and gives the
+    /// pixels in `pixelBox`.
+    Image rasterise(int shownBytes, float scale, const Rect& pixelBox) const;
+    /// The same for a part of the box only, with the very pixels that it has in the whole.
+    Image rasterise(int shownBytes, float scale, const Rect& pixelBox, const PixelBox& part) const;
+    /// Around the ink of the letters that start in this range of bytes, the outline included.
+    Rect inkOfLetters(int fromByte, int toByte) const;
 
 private:
     void setFontSize(float size);

@@ -75,6 +75,7 @@ void TextTiles::draw(Painter& painter, const TextLayout& layout, const std::stri
             pixelScale;
     }
 
+    const int shownBytes = TextLayout::bytesShown(beginning);
     const Transform pixelsToWindow = toWindow * Transform{{1 / scale_, 0}, {0, 1 / scale_}, {}};
     const Rect ink = inWholePixels(layout.inkBox(), scale_);
     const bool isLong = ink.size.height > 2 * kTileSize.height;
@@ -86,17 +87,40 @@ void TextTiles::draw(Painter& painter, const TextLayout& layout, const std::stri
                 continue;
             }
             Tile& tile = tiles_[{row, column}];
-            if (!tile.texture || tile.typing != typing_) {
-                Image pixels = layout.rasterise(beginning, scale_, withOverlap(box));
-                if (!tile.texture || !tile.texture->refresh(pixels))
-                    tile.texture = std::make_shared<ImageTexture>(std::move(pixels));
-                tile.typing = typing_;
+            if (!tile.texture) {
+                tile.texture =
+                    std::make_shared<ImageTexture>(layout.rasterise(shownBytes, scale_, withOverlap(box)));
+            } else if (tile.shownBytes != shownBytes) {
+                retype(tile, layout, shownBytes, withOverlap(box));
             }
+            tile.shownBytes = shownBytes;
             Quad quad = Quad::of(box, pixelsToWindow, tint, alpha);
             quad.part = partWithoutOverlap(tile.texture->size());
             painter.draw(tile.texture.get(), quad);
         }
     }
+}
+
+// Only the pixels around the letters that come or go change, so only they are drawn again: a whole tile took
+// up to 2 ms for each letter typed at 1920 x 1080.
+void TextTiles::retype(Tile& tile, const TextLayout& layout, int shownBytes, const Rect& area) const {
+    // Each letter also moves a few pixels near it by a shade, so the finished text is drawn whole, as it
+    // would be at once.
+    if (shownBytes >= layout.byteCount()) {
+        tile.texture->refresh(layout.rasterise(shownBytes, scale_, area));
+        return;
+    }
+    const auto [fewer, more] = std::minmax(tile.shownBytes, shownBytes);
+    const Rect letters = inWholePixels(layout.inkOfLetters(fewer, more), scale_);
+    const auto inArea = [&](float length, float from, float size) {
+        return static_cast<int>(std::clamp(length - from, 0.0f, size));
+    };
+    const PixelBox part{inArea(letters.left(), area.left(), area.size.width),
+                        inArea(letters.bottom(), area.bottom(), area.size.height),
+                        inArea(letters.right(), area.left(), area.size.width),
+                        inArea(letters.top(), area.bottom(), area.size.height)};
+    if (part.isEmpty()) return;
+    tile.texture->patch(layout.rasterise(shownBytes, scale_, area, part), part.left, part.top);
 }
 
 }  // namespace engine

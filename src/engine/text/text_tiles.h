@@ -19,25 +19,22 @@ class TextTiles final {
 public:
     /// The layout has changed.
     void clear() { tiles_.clear(); }
-    /// More or less of the same layout is shown: the tiles keep their size, and their textures, which
-    /// spares the renderer a new texture for every letter typed.
-    void retype() { ++typing_; }
 
     /// `toWindow` maps the layout's own space.
     void draw(Painter& painter, const TextLayout& layout, const std::string& beginning, Transform toWindow,
               Color tint, float alpha);
 
 private:
-    float scaleToRasteriseAt(float shownScale, const Painter& painter);
-
     struct Tile {
         std::shared_ptr<ImageTexture> texture;
-        int typing = 0;
+        int shownBytes = 0;
     };
+
+    float scaleToRasteriseAt(float shownScale, const Painter& painter);
+    void retype(Tile& tile, const TextLayout& layout, int shownBytes, const Rect& area) const;
 
     /// By row and column.
     std::map<std::pair<int, int>, Tile> tiles_;
-    int typing_ = 0;
     /// Pixels per unit.
     float scale_ = 0;
     float lastShownScale_ = 0;
