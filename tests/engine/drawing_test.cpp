@@ -149,6 +149,31 @@ TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
     EXPECT_EQ(director().display().batchCount(), 3);
 }
 
+// A picture that pops up starts at scale 0: it shows nothing, so it costs no batch of its own.
+TEST_F(Drawing, AQuadShrunkToNothingBreaksNoBatchAndShowsOnceItGrows) {
+    writePicture("a.png", Image(8, 8, kRed));
+    writePicture("b.png", Image(8, 8, kGreen));
+    addToScene<Sprite>("a.png")->setPosition({10, 10});
+    auto* flat = addToScene<Sprite>("b.png");
+    flat->setPosition({30, 10});
+    flat->setScale(1, 0);
+    auto* point = addToScene<Sprite>("b.png");
+    point->setPosition({50, 10});
+    point->setScale(0);
+    addToScene<Sprite>("a.png")->setPosition({70, 10});
+
+    Image image = shot();
+    EXPECT_EQ(director().display().batchCount(), 1);
+    EXPECT_EQ(std::ranges::count(image.pixels(), kGreen), 0);
+    EXPECT_EQ(std::ranges::count(image.pixels(), kRed), 2 * 8 * 8);
+
+    flat->setScale(1, 1);
+    point->setScale(1);
+    image = shot();
+    EXPECT_EQ(director().display().batchCount(), 3);
+    EXPECT_EQ(std::ranges::count(image.pixels(), kGreen), 2 * 8 * 8);
+}
+
 // What lies under an opaque cover of the whole window is not drawn; anything less than that hides nothing.
 TEST_F(Drawing, OnlyAWholeOpaqueCoverLeavesOutWhatLiesBeneath) {
     const Size window = director().display().size();

@@ -36,6 +36,14 @@ bool reachesInto(const Quad& quad, const Rect& box) {
            std::min({a.y, b.y, c.y, d.y}) < box.top();
 }
 
+/// Shrunk to nothing along one axis, as a picture that pops up starts and one that pops away ends.
+bool coversNothing(const Quad& quad) {
+    const auto& [a, b, c, d] = quad.corners;
+    const Vec2 across = b - a, up = d - a;
+    constexpr float kLeastArea = 1e-6f;
+    return std::abs(across.x * up.y - across.y * up.x) < kLeastArea;
+}
+
 /// Along one axis: where one edge of a quad lands once it is pulled in to the pixels that exist.
 struct Edge {
     float shareOfQuad;
@@ -92,6 +100,8 @@ void BatchPainter::end() {
     for (const Batch& batch : batches_) {
         if (batch.isShown) submit(batch);
     }
+    for (Texture* texture : unseen_) texture->prepare(renderer_, viewport_.scale);
+    unseen_.clear();
     batches_.clear();
     quads_.clear();
     firstQuad_ = 0;
@@ -114,6 +124,12 @@ void BatchPainter::resolveFromTheTop() {
 void BatchPainter::draw(Texture* texture, const Quad& quad, Blend blend) {
     if (quad.tint.alpha == 0 || quad.part.size.width == 0 || quad.part.size.height == 0) return;
     if (!reachesInto(quad, clips_.back()) || (texture && texture->size().width == 0)) return;
+    // Each batch costs the driver a draw of its own, and such a quad shows no pixel; the picture is kept at
+    // hand for when it grows.
+    if (coversNothing(quad)) {
+        if (texture) unseen_.push_back(texture);
+        return;
+    }
     if (texture != texture_) flush();
     texture_ = texture;
 

@@ -84,6 +84,8 @@ private:
     /// Where the batch that is being gathered starts.
     std::size_t firstQuad_ = 0;
     std::vector<Batch> batches_;
+    /// Drawn too small to see.
+    std::vector<Texture*> unseen_;
     /// Of all batches of the frame.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
