@@ -149,8 +149,29 @@ TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
     EXPECT_EQ(director().display().batchCount(), 3);
 }
 
-// A picture that pops up starts at scale 0: it shows nothing, so it costs no batch of its own.
+// A picture that pops up starts at scale 0: it shows nothing, so it costs no batch of its own, but it is
+// readied for when it grows.
 TEST_F(Drawing, AQuadShrunkToNothingBreaksNoBatchAndShowsOnceItGrows) {
+    class Watched final : public Texture {
+    public:
+        Watched() : Texture({8, 8}, {}) {}
+        const DeviceTexture* onDevice(const std::shared_ptr<Renderer>&, float) override {
+            ++drawn;
+            return nullptr;
+        }
+        void prepare(const std::shared_ptr<Renderer>&, float) override { ++prepared; }
+        int drawn = 0, prepared = 0;
+    };
+    const auto watched = std::make_shared<Watched>();
+    for (int i = 0; i < 3; ++i) {
+        auto* sprite = addToScene<Sprite>(watched);
+        sprite->setPosition({20, 20});
+        sprite->setScale(0);
+    }
+    shot();
+    EXPECT_EQ(watched->drawn, 0);
+    EXPECT_EQ(watched->prepared, 1);
+
     writePicture("a.png", Image(8, 8, kRed));
     writePicture("b.png", Image(8, 8, kGreen));
     addToScene<Sprite>("a.png")->setPosition({10, 10});

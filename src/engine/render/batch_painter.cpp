@@ -100,6 +100,7 @@ void BatchPainter::end() {
     for (const Batch& batch : batches_) {
         if (batch.isShown) submit(batch);
     }
+    // Such a picture has no size to measure; it is readied for its own size, which it grows to.
     for (Texture* texture : unseen_) texture->prepare(renderer_, viewport_.scale);
     unseen_.clear();
     batches_.clear();
@@ -127,7 +128,7 @@ void BatchPainter::draw(Texture* texture, const Quad& quad, Blend blend) {
     // Each batch costs the driver a draw of its own, and such a quad shows no pixel; the picture is kept at
     // hand for when it grows.
     if (coversNothing(quad)) {
-        if (texture) unseen_.push_back(texture);
+        if (texture && (unseen_.empty() || unseen_.back() != texture)) unseen_.push_back(texture);
         return;
     }
     if (texture != texture_) flush();
