@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/prepared_picture.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "stage.h"
@@ -68,6 +69,19 @@ void typingADialogue(benchmark::State& state) {
     stage.measure(state, [&] { label->setTypedText(words.substr(0, ++typed % words.size()), words); });
 }
 
+// A decoded pop-up panel as a picture thread readies it: soft edges, an opaque middle, a window in it.
+void preparingAPanel(benchmark::State& state) {
+    Image panel(1632, 1350);
+    for (int y = 40; y < 1310; ++y) {
+        for (int x = 40; x < 1592; ++x) panel.at(x, y) = {200, 150, 90, 255};
+        for (int x = 0; x < 40; ++x)
+            panel.at(x, y) = panel.at(1631 - x, y) = {200, 150, 90, static_cast<std::uint8_t>(6 * x)};
+    }
+    for (int y = 300; y < 700; ++y) std::fill_n(&panel.at(600, y), 400, Color{90, 160, 220, 120});
+    for (auto _ : state) benchmark::DoNotOptimize(PreparedPicture::of(panel, 0));
+}
+
+BENCHMARK(preparingAPanel)->Unit(benchmark::kMillisecond);
 BENCHMARK(spritesAndParticles)->Apply(frameByFrame);
 BENCHMARK(brushStrokeOnAWindowSizedPicture)->Apply(frameByFrame);
 BENCHMARK(typingADialogue)->Apply(frameByFrame);

@@ -10,6 +10,18 @@
 namespace engine {
 namespace {
 
+/// Counts how often the painter asks for its pixels and how often it readies them.
+class Watched final : public Texture {
+public:
+    Watched() : Texture({8, 8}, {}) {}
+    const DeviceTexture* onDevice(const std::shared_ptr<Renderer>&, float) override {
+        ++drawn;
+        return nullptr;
+    }
+    void prepare(const std::shared_ptr<Renderer>&, float) override { ++prepared; }
+    int drawn = 0, prepared = 0;
+};
+
 class Drawing : public DrawingFixture {
 protected:
     void writeDoubled(const std::string& file, const Image& image) const {
@@ -152,16 +164,6 @@ TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
 // A picture that pops up starts at scale 0: it shows nothing, so it costs no batch of its own, but it is
 // readied for when it grows.
 TEST_F(Drawing, AQuadShrunkToNothingBreaksNoBatchAndShowsOnceItGrows) {
-    class Watched final : public Texture {
-    public:
-        Watched() : Texture({8, 8}, {}) {}
-        const DeviceTexture* onDevice(const std::shared_ptr<Renderer>&, float) override {
-            ++drawn;
-            return nullptr;
-        }
-        void prepare(const std::shared_ptr<Renderer>&, float) override { ++prepared; }
-        int drawn = 0, prepared = 0;
-    };
     const auto watched = std::make_shared<Watched>();
     for (int i = 0; i < 3; ++i) {
         auto* sprite = addToScene<Sprite>(watched);
@@ -237,6 +239,51 @@ TEST_F(Drawing, OnlyAWholeOpaqueCoverLeavesOutWhatLiesBeneath) {
         EXPECT_EQ(director().display().batchCount(), c.batches);
         EXPECT_THAT(pixel(image, 0, 0), Resembles(c.corner));
         EXPECT_THAT(pixel(image, 7, 7), Resembles(c.opacity == 255 ? kGreen : Color{0, 254, 0}));
+    }
+}
+
+// A pop-up's panel has soft edges, but what lies wholly under its opaque middle is not drawn.
+TEST_F(Drawing, WhatASolidPartHidesWholeIsLeftOutAndReadied) {
+    Image panel(100, 100);
+    for (int y = 10; y < 90; ++y) {
+        for (int x = 10; x < 90; ++x) panel.at(x, y) = kGreen;
+    }
+    writePicture("panel.png", panel);
+    struct Case {
+        const char* name;
+        int opacity;
+        float rotation;
+        bool clipped;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque", 255, 0, false, true},
+        {"translucent", 254, 0, false, false},
+        {"turned", 255, 10, false, false},
+        {"cut by a clip", 255, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene().removeAllChildren();
+        const auto watched = std::make_shared<Watched>();
+        addToScene<Sprite>(watched)->setPosition({50, 50});
+        addBlock(scene(), {{30, 30}, {40, 40}}, kRed);
+        addBlock(scene(), {{0, 40}, {20, 20}}, kBlue);
+        Node* parent = c.clipped ? addClip(scene(), {{0, 0}, {100, 50}}) : &scene();
+        auto* cover = create<Sprite>("panel.png");
+        cover->setPosition({50, 50});
+        parent->addChild(cover);
+        cover->setOpacity(c.opacity);
+        cover->setRotation(c.rotation);
+
+        const Image image = shot();
+        EXPECT_EQ(director().display().batchCount(), c.hides ? 2 : 3);
+        EXPECT_EQ(watched->drawn, c.hides ? 0 : 1);
+        EXPECT_EQ(watched->prepared, c.hides ? 1 : 0);
+        // The blue block shows where it peeks out of the panel.
+        EXPECT_EQ(pixel(image, 4, 50), kBlue);
+        EXPECT_EQ(pixel(image, 14, 45), c.opacity == 255 ? kGreen : (Color{0, 254, 1}));
+        EXPECT_EQ(std::ranges::count(image.pixels(), kRed), c.clipped ? 40 * 20 : 0);
     }
 }
 

@@ -62,6 +62,10 @@ Color multiplied(Color a, Color b) {
     return {scaled(a.red, b.red), scaled(a.green, b.green), scaled(a.blue, b.blue), scaled(a.alpha, b.alpha)};
 }
 
+float area(const SDL_FRect& box) {
+    return box.w * box.h;
+}
+
 int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -109,15 +113,83 @@ void BatchPainter::end() {
     vertices_.clear();
 }
 
+// Pop-ups stand over whole scenes, and each batch under them would cost the driver a draw of its own.
 void BatchPainter::resolveFromTheTop() {
+    solids_.clear();
     bool hidden = false;
     for (Batch& batch : std::views::reverse(batches_)) {
-        if (hidden) {
-            if (batch.texture) batch.texture->prepare(renderer_, greatestMagnification(batch));
-            batch.isShown = false;
+        if (hidden || isUnderASolid(batch)) {
+            hide(batch);
         } else {
             resolve(batch);
             hidden = hidesAllBefore(batch);
+            if (batch.isShown) addSolidsOf(batch);
+        }
+    }
+}
+
+void BatchPainter::hide(Batch& batch) {
+    if (batch.texture) batch.texture->prepare(renderer_, greatestMagnification(batch));
+    batch.isShown = false;
+}
+
+SDL_FRect BatchPainter::extentOf(const Batch& batch) const {
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Quad& quad : std::span(quads_).subspan(batch.firstQuad, batch.quadCount)) {
+        for (const Vec2 corner : quad.corners) {
+            const Vec2 pixel = viewport_.toTarget(corner);
+            left = std::min(left, pixel.x);
+            right = std::max(right, pixel.x);
+            top = std::min(top, pixel.y);
+            bottom = std::max(bottom, pixel.y);
+        }
+    }
+    const SDL_Rect& clip = batch.clip;
+    left = std::max(left, static_cast<float>(clip.x));
+    top = std::max(top, static_cast<float>(clip.y));
+    right = std::min(right, static_cast<float>(clip.x + clip.w));
+    bottom = std::min(bottom, static_cast<float>(clip.y + clip.h));
+    return {left, top, right - left, bottom - top};
+}
+
+bool BatchPainter::isUnderASolid(const Batch& batch) const {
+    if (solids_.empty()) return false;
+    const SDL_FRect extent = extentOf(batch);
+    return std::ranges::any_of(solids_, [&](const SDL_FRect& solid) {
+        return extent.x >= solid.x && extent.y >= solid.y && extent.x + extent.w <= solid.x + solid.w &&
+               extent.y + extent.h <= solid.y + solid.h;
+    });
+}
+
+// Only upright quads count, and only the largest few are kept, so that a swarm of sprites costs little.
+void BatchPainter::addSolidsOf(const Batch& batch) {
+    constexpr std::size_t kMostSolids = 8;
+    constexpr float kLeastSide = 32;
+    const DeviceTexture* device = batch.device;
+    if (!device || !device->solid.hasArea()) return;
+    const SDL_FRect clip{static_cast<float>(batch.clip.x), static_cast<float>(batch.clip.y),
+                         static_cast<float>(batch.clip.w), static_cast<float>(batch.clip.h)};
+    for (const Quad& quad : std::span(quads_).subspan(batch.firstQuad, batch.quadCount)) {
+        const auto& [a, b, c, d] = quad.corners;
+        const bool upright = (a.y == b.y && c.y == d.y && b.x == c.x && a.x == d.x) ||
+                             (a.x == b.x && c.x == d.x && b.y == c.y && a.y == d.y);
+        const Rect part = overlap(device->solid, quad.part);
+        if (quad.tint.alpha != 255 || !upright || !part.hasArea()) continue;
+
+        const auto at = [&](float u, float v) {
+            const float x = (u - quad.part.left()) / quad.part.size.width;
+            const float y = (v - quad.part.bottom()) / quad.part.size.height;
+            return viewport_.toTarget(mix(mix(a, b, x), mix(d, c, x), y));
+        };
+        const Vec2 one = at(part.left(), part.bottom()), other = at(part.right(), part.top());
+        const SDL_FRect whole{std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x),
+                              std::abs(other.y - one.y)};
+        SDL_FRect box;
+        if (!SDL_IntersectFRect(&whole, &clip, &box) || box.w < kLeastSide || box.h < kLeastSide) continue;
+        if (solids_.size() < kMostSolids) {
+            solids_.push_back(box);
+        } else if (auto smallest = std::ranges::min_element(solids_, {}, area); area(*smallest) < area(box)) {
+            *smallest = box;
         }
     }
 }

@@ -26,7 +26,7 @@ struct Viewport {
 };
 
 /// The painter that draws for real. It gathers quads until the texture or the clip changes, and hands the
-/// batches to the renderer at the end, leaving out those that a later opaque one hides from view.
+/// batches to the renderer at the end, leaving out those that the solid part of a later one hides from view.
 class BatchPainter final : public Painter {
 public:
     enum class Purpose { Frame, Still };
@@ -66,6 +66,11 @@ private:
     /// Readies each batch for the renderer, from the last one down to the first that hides all below it.
     void resolveFromTheTop();
     void resolve(Batch& batch);
+    void hide(Batch& batch);
+    /// Where its quads may reach, in the target's pixels.
+    SDL_FRect extentOf(const Batch& batch) const;
+    bool isUnderASolid(const Batch& batch) const;
+    void addSolidsOf(const Batch& batch);
     void addVertices(const Quad& quad, const Rect& cover);
     bool hidesAllBefore(const Batch& batch) const;
     void submit(const Batch& batch);
@@ -84,6 +89,8 @@ private:
     /// Where the batch that is being gathered starts.
     std::size_t firstQuad_ = 0;
     std::vector<Batch> batches_;
+    /// Boxes of the target that the batches above the one being resolved hide whole.
+    std::vector<SDL_FRect> solids_;
     /// Drawn too small to see.
     std::vector<Texture*> unseen_;
     /// Of all batches of the frame.

@@ -45,6 +45,7 @@ void DeviceTexture::show(const PreparedPicture& picture) {
     write(0, 0, picture.pixels);
     cover = picture.cover;
     opaque = picture.opaque;
+    solid = picture.solid;
     plainColor = picture.plainColor;
 }
 

@@ -39,6 +39,8 @@ public:
     /// The part of the whole picture that it covers, in shares from the bottom left.
     Rect cover{{0, 0}, {1, 1}};
     bool opaque = false;
+    /// A part, in the same shares, that hides whatever lies under it.
+    Rect solid{};
     /// Premultiplied, when all its pixels have this one colour.
     std::optional<Color> plainColor;
 

@@ -15,6 +15,9 @@ struct PreparedPicture {
     /// The part of the whole picture that the pixels cover, in shares from its bottom left.
     Rect cover;
     bool opaque = false;
+    /// An upright part of the whole picture, in the same shares, that it covers whole even where filtered;
+    /// without area when it has none worth knowing. What lies under it need not be drawn.
+    Rect solid{};
     /// Premultiplied, when the whole picture is of this one colour. It then keeps no pixels to speak of.
     std::optional<Color> plainColor{};
 
