@@ -287,6 +287,30 @@ TEST_F(Drawing, WhatASolidPartHidesWholeIsLeftOutAndReadied) {
     }
 }
 
+// The solid part goes where the picture's pixels go.
+TEST_F(Drawing, AMirroredPanelHidesWhatLiesUnderItsSolidSide) {
+    Image panel(100, 100);
+    for (int y = 10; y < 90; ++y) {
+        for (int x = 10; x < 60; ++x) panel.at(x, y) = kGreen;
+    }
+    writePicture("half.png", panel);
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "mirrored" : "as drawn");
+        scene().removeAllChildren();
+        addBlock(scene(), {{20, 30}, {26, 40}}, kRed);
+        addBlock(scene(), {{54, 30}, {26, 40}}, kBlue);
+        auto* cover = addToScene<Sprite>("half.png");
+        cover->setPosition({50, 50});
+        cover->setFlipped(flipped);
+
+        const Image image = shot();
+        EXPECT_EQ(director().display().batchCount(), 2);
+        // Each block shows only where it peeks out of the panel's opaque side.
+        EXPECT_EQ(std::ranges::count(image.pixels(), kRed), flipped ? 20 * 40 : 0);
+        EXPECT_EQ(std::ranges::count(image.pixels(), kBlue), flipped ? 0 : 20 * 40);
+    }
+}
+
 TEST_F(Drawing, NewPixelsShowOnTheirSpriteAlone) {
     writePicture("cloth.png", Image(10, 10, kRed));
     auto* painted = addToScene<Sprite>("cloth.png");

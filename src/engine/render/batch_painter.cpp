@@ -36,6 +36,12 @@ bool reachesInto(const Quad& quad, const Rect& box) {
            std::min({a.y, b.y, c.y, d.y}) < box.top();
 }
 
+/// A mirrored picture is drawn from a part of negative width.
+Rect withPositiveSize(const Rect& box) {
+    return {{std::min(box.left(), box.right()), std::min(box.bottom(), box.top())},
+            {std::abs(box.size.width), std::abs(box.size.height)}};
+}
+
 /// Shrunk to nothing along one axis, as a picture that pops up starts and one that pops away ends.
 bool coversNothing(const Quad& quad) {
     const auto& [a, b, c, d] = quad.corners;
@@ -173,7 +179,7 @@ void BatchPainter::addSolidsOf(const Batch& batch) {
         const auto& [a, b, c, d] = quad.corners;
         const bool upright = (a.y == b.y && c.y == d.y && b.x == c.x && a.x == d.x) ||
                              (a.x == b.x && c.x == d.x && b.y == c.y && a.y == d.y);
-        const Rect part = overlap(device->solid, quad.part);
+        const Rect part = overlap(device->solid, withPositiveSize(quad.part));
         if (quad.tint.alpha != 255 || !upright || !part.hasArea()) continue;
 
         const auto at = [&](float u, float v) {
