@@ -3,13 +3,11 @@
 #include <cmath>
 #include <random>
 
+#include "engine/drawing_fixture.h"
 #include "engine/render/prepared_picture.h"
 
 namespace engine {
 namespace {
-
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
 
 /// A transparent picture with opaque boxes, and a hole of glass in them.
 Image picture(int width, int height, std::initializer_list<PixelBox> opaque, PixelBox glass = {}) {
@@ -94,8 +92,9 @@ TEST(PreparedPicture, ARandomPictureNeverHasGlassInItsSolidPart) {
             image.at(std::uniform_int_distribution(0, 119)(random),
                      std::uniform_int_distribution(0, 89)(random)) = {0, 0, 255, 128};
         }
+        // A dozen dots always leave a box of opaque blocks between them.
         const PreparedPicture prepared = PreparedPicture::of(image, 0);
-        if (!prepared.solid.hasArea()) continue;
+        ASSERT_TRUE(prepared.solid.hasArea()) << "round " << round;
         EXPECT_TRUE(isOpaqueWithItsNeighbours(inPixels(prepared.solid, image), image)) << "round " << round;
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <ranges>
 #include <span>
 
@@ -34,6 +35,12 @@ bool reachesInto(const Quad& quad, const Rect& box) {
     return box.hasArea() && std::max({a.x, b.x, c.x, d.x}) > box.left() &&
            std::min({a.x, b.x, c.x, d.x}) < box.right() && std::max({a.y, b.y, c.y, d.y}) > box.bottom() &&
            std::min({a.y, b.y, c.y, d.y}) < box.top();
+}
+
+/// A rectangle with its sides along the axes, mirrored or not. A turned one seldom lands on them exactly.
+template <typename Point>
+bool isUpright(const Point& a, const Point& b, const Point& c, const Point& d) {
+    return a.y == b.y && c.y == d.y && b.x == c.x && a.x == d.x;
 }
 
 /// A mirrored picture is drawn from a part of negative width.
@@ -167,37 +174,45 @@ bool BatchPainter::isUnderASolid(const Batch& batch) const {
     });
 }
 
-// Only upright quads count, and only the largest few are kept, so that a swarm of sprites costs little.
+// Only the largest few are kept, so that a swarm of sprites costs little.
 void BatchPainter::addSolidsOf(const Batch& batch) {
     constexpr std::size_t kMostSolids = 8;
-    constexpr float kLeastSide = 32;
-    const DeviceTexture* device = batch.device;
-    if (!device || !device->solid.hasArea()) return;
-    const SDL_FRect clip{static_cast<float>(batch.clip.x), static_cast<float>(batch.clip.y),
-                         static_cast<float>(batch.clip.w), static_cast<float>(batch.clip.h)};
+    if (!batch.device || !batch.device->solid.hasArea()) return;
     for (const Quad& quad : std::span(quads_).subspan(batch.firstQuad, batch.quadCount)) {
-        const auto& [a, b, c, d] = quad.corners;
-        const bool upright = (a.y == b.y && c.y == d.y && b.x == c.x && a.x == d.x) ||
-                             (a.x == b.x && c.x == d.x && b.y == c.y && a.y == d.y);
-        const Rect part = overlap(device->solid, withPositiveSize(quad.part));
-        if (quad.tint.alpha != 255 || !upright || !part.hasArea()) continue;
-
-        const auto at = [&](float u, float v) {
-            const float x = (u - quad.part.left()) / quad.part.size.width;
-            const float y = (v - quad.part.bottom()) / quad.part.size.height;
-            return viewport_.toTarget(mix(mix(a, b, x), mix(d, c, x), y));
-        };
-        const Vec2 one = at(part.left(), part.bottom()), other = at(part.right(), part.top());
-        const SDL_FRect whole{std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x),
-                              std::abs(other.y - one.y)};
-        SDL_FRect box;
-        if (!SDL_IntersectFRect(&whole, &clip, &box) || box.w < kLeastSide || box.h < kLeastSide) continue;
+        const std::optional<SDL_FRect> box = solidBoxOf(quad, *batch.device, batch.clip);
+        if (!box) continue;
         if (solids_.size() < kMostSolids) {
-            solids_.push_back(box);
-        } else if (auto smallest = std::ranges::min_element(solids_, {}, area); area(*smallest) < area(box)) {
-            *smallest = box;
+            solids_.push_back(*box);
+        } else if (auto smallest = std::ranges::min_element(solids_, {}, area);
+                   area(*smallest) < area(*box)) {
+            *smallest = *box;
         }
     }
+}
+
+// Only an upright quad at full opacity hides what lies under its texture's solid part.
+std::optional<SDL_FRect> BatchPainter::solidBoxOf(const Quad& quad, const DeviceTexture& device,
+                                                  const SDL_Rect& clip) const {
+    constexpr float kLeastSide = 32;
+    const auto& [a, b, c, d] = quad.corners;
+    const Rect part = overlap(device.solid, withPositiveSize(quad.part));
+    if (quad.tint.alpha != 255 || !isUpright(a, b, c, d) || !part.hasArea()) return std::nullopt;
+
+    // Through the part as drawn, so that a mirrored picture's solid part is mirrored too.
+    const auto at = [&](float u, float v) {
+        const float x = (u - quad.part.left()) / quad.part.size.width;
+        const float y = (v - quad.part.bottom()) / quad.part.size.height;
+        return viewport_.toTarget(mix(mix(a, b, x), mix(d, c, x), y));
+    };
+    const Vec2 one = at(part.left(), part.bottom()), other = at(part.right(), part.top());
+    const SDL_FRect whole{std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x),
+                          std::abs(other.y - one.y)};
+    const SDL_FRect clipBox{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                            static_cast<float>(clip.w), static_cast<float>(clip.h)};
+    SDL_FRect box;
+    if (!SDL_IntersectFRect(&whole, &clipBox, &box) || box.w < kLeastSide || box.h < kLeastSide)
+        return std::nullopt;
+    return box;
 }
 
 void BatchPainter::draw(Texture* texture, const Quad& quad, Blend blend) {
@@ -310,9 +325,9 @@ bool BatchPainter::hidesAllBefore(const Batch& batch) const {
     for (std::size_t i = 0; i < corners.size(); i += 4) {
         const SDL_FPoint a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position,
                          d = corners[i + 3].position;
-        const bool upright = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
-        if (upright && std::min(a.x, b.x) <= window.x && std::max(a.x, b.x) >= window.x + window.w &&
-            std::min(a.y, d.y) <= window.y && std::max(a.y, d.y) >= window.y + window.h) {
+        if (isUpright(a, b, c, d) && std::min(a.x, c.x) <= window.x &&
+            std::max(a.x, c.x) >= window.x + window.w && std::min(a.y, c.y) <= window.y &&
+            std::max(a.y, c.y) >= window.y + window.h) {
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -71,6 +72,9 @@ private:
     SDL_FRect extentOf(const Batch& batch) const;
     bool isUnderASolid(const Batch& batch) const;
     void addSolidsOf(const Batch& batch);
+    /// In the target's pixels, and within the clip; none when it would hide too little to matter.
+    std::optional<SDL_FRect> solidBoxOf(const Quad& quad, const DeviceTexture& device,
+                                        const SDL_Rect& clip) const;
     void addVertices(const Quad& quad, const Rect& cover);
     bool hidesAllBefore(const Batch& batch) const;
     void submit(const Batch& batch);
