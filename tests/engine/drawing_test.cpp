@@ -161,6 +161,45 @@ TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
     EXPECT_EQ(director().display().batchCount(), 3);
 }
 
+// Small pictures share a texture, so that those drawn one after another, alike, take the driver one draw. An
+// enlarged one shows its own edge to the last pixel, and nothing of its neighbours on the shared texture.
+TEST_F(Drawing, SmallPicturesInARowAreOneDrawAndKeepTheirEdges) {
+    const auto writeSquare = [&](const std::string& file, Color color) {
+        Image square(6, 6, color);
+        square.at(2, 2) = kWhite;
+        writePicture(file, square);
+    };
+    writeSquare("red.png", kRed);
+    writeSquare("green.png", kGreen);
+    writePicture("wide.png", Image(300, 4, kBlue));
+    const std::array<std::pair<const char*, Vec2>, 4> sprites{{{"red.png", {100, 100}},
+                                                               {"green.png", {170, 100}},
+                                                               {"wide.png", {200, 300}},
+                                                               {"red.png", {240, 100}}}};
+    for (const auto& [file, place] : sprites) {
+        auto* sprite = addToScene<Sprite>(file);
+        sprite->setPosition(place);
+        sprite->setScale(10);
+    }
+
+    const Image image = shot();
+    EXPECT_EQ(director().display().batchCount(), 3);
+    for (const auto& [file, place] : sprites) {
+        if (std::string_view(file) == "wide.png") continue;
+        const Color color = std::string_view(file) == "red.png" ? kRed : kGreen;
+        const int left = static_cast<int>(place.x) - 30, bottom = static_cast<int>(place.y) - 30;
+        for (const auto& [x, y] : {std::pair{left, bottom},
+                                   {left + 59, bottom + 59},
+                                   {left, bottom + 59},
+                                   {left + 59, bottom},
+                                   {left + 30, bottom},
+                                   {left + 59, bottom + 30}}) {
+            EXPECT_THAT(pixel(image, x, y), Resembles(color)) << file << " at " << x << ", " << y;
+        }
+        EXPECT_EQ(pixel(image, left - 1, bottom + 30), kBlack) << file;
+    }
+}
+
 // A picture that pops up starts at scale 0: it shows nothing, so it costs no batch of its own, but it is
 // readied for when it grows.
 TEST_F(Drawing, AQuadShrunkToNothingBreaksNoBatchAndShowsOnceItGrows) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <ranges>
@@ -114,8 +116,12 @@ void BatchPainter::begin(const Viewport& viewport, Color background, Purpose pur
 void BatchPainter::end() {
     flush();
     resolveFromTheTop();
-    for (const Batch& batch : batches_) {
-        if (batch.isShown) submit(batch);
+    std::erase_if(batches_, [](const Batch& batch) { return !batch.isShown; });
+    for (auto first = batches_.begin(); first != batches_.end();) {
+        auto last = first + 1;
+        while (last != batches_.end() && drawTogether(*std::prev(last), *last)) ++last;
+        submit({first, last});
+        first = last;
     }
     // Such a picture has no size to measure; it is readied for its own size, which it grows to.
     for (Texture* texture : unseen_) texture->prepare(renderer_, viewport_.scale);
@@ -291,15 +297,23 @@ void BatchPainter::resolve(Batch& batch) {
 
     batch.device = device;
     batch.firstVertex = vertices_.size();
-    for (const Quad& quad : quads) addVertices(quad, device ? device->cover : kWhole);
+    for (const Quad& quad : quads)
+        addVertices(quad, device ? device->cover : kWhole, device ? device->frame : kWhole);
     batch.vertexCount = vertices_.size() - batch.firstVertex;
+    const auto corners = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
+    const SDL_Color first = corners.front().color;
+    if (std::ranges::all_of(corners, [&](const SDL_Vertex& corner) {
+            return std::bit_cast<std::uint32_t>(corner.color) == std::bit_cast<std::uint32_t>(first);
+        })) {
+        batch.tint = first;
+    }
     // Without a GPU, a background is drawn much faster when it need not be blended.
     const bool opaque = (!device || device->opaque) &&
                         std::ranges::all_of(quads, [](const Quad& quad) { return quad.tint.alpha == 255; });
     batch.blending = opaque ? SDL_BLENDMODE_NONE : premultipliedBlending();
 }
 
-void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
+void BatchPainter::addVertices(const Quad& quad, const Rect& cover, const Rect& frame) {
     const auto [left, right] =
         edgesWithin(quad.part.left(), quad.part.size.width, cover.left(), cover.size.width);
     const auto [bottom, top] =
@@ -309,7 +323,10 @@ void BatchPainter::addVertices(const Quad& quad, const Rect& cover) {
         const Vec2 low = mix(quad.corners[0], quad.corners[1], x.shareOfQuad);
         const Vec2 high = mix(quad.corners[3], quad.corners[2], x.shareOfQuad);
         const Vec2 pixel = viewport_.toTarget(mix(low, high, y.shareOfQuad));
-        vertices_.push_back({{pixel.x, pixel.y}, tint, {x.shareOfTexture, 1 - y.shareOfTexture}});
+        vertices_.push_back({{pixel.x, pixel.y},
+                             tint,
+                             {frame.left() + x.shareOfTexture * frame.size.width,
+                              1 - frame.bottom() - y.shareOfTexture * frame.size.height}});
     };
     add(left, bottom);
     add(right, bottom);
@@ -334,14 +351,27 @@ bool BatchPainter::hidesAllBefore(const Batch& batch) const {
     return false;
 }
 
-void BatchPainter::submit(const Batch& batch) {
+// A change of tint costs the driver as much as a draw, so only batches of one tint are joined.
+bool BatchPainter::drawTogether(const Batch& batch, const Batch& next) {
+    const auto same = [](const std::optional<SDL_Color>& a, const std::optional<SDL_Color>& b) {
+        return a && b && std::bit_cast<std::uint32_t>(*a) == std::bit_cast<std::uint32_t>(*b);
+    };
+    return batch.device && next.device && batch.device->handle() == next.device->handle() &&
+           SDL_RectEquals(&batch.clip, &next.clip) && batch.blending == next.blending &&
+           same(batch.tint, next.tint);
+}
+
+void BatchPainter::submit(std::span<const Batch> batches) {
     constexpr std::array kTwoTriangles{0, 1, 2, 0, 2, 3};
-    const std::size_t indexCount = batch.vertexCount / 4 * kTwoTriangles.size();
-    while (indices_.size() < indexCount) {
-        const int firstVertex = static_cast<int>(indices_.size() / kTwoTriangles.size() * 4);
-        for (const int corner : kTwoTriangles) indices_.push_back(firstVertex + corner);
+    indices_.clear();
+    for (const Batch& batch : batches) {
+        for (std::size_t corner = batch.firstVertex; corner < batch.firstVertex + batch.vertexCount;
+             corner += 4) {
+            for (const int offset : kTwoTriangles) indices_.push_back(static_cast<int>(corner) + offset);
+        }
     }
 
+    const Batch& batch = batches.front();
     SDL_Renderer* renderer = renderer_->handle();
     SDL_RenderSetClipRect(renderer, &batch.clip);
     if (batch.device) {
@@ -349,10 +379,13 @@ void BatchPainter::submit(const Batch& batch) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer, batch.blending);
     }
-    const auto corners = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
-    if (FastLane* lane = renderer_->fastLane()) lane->steer(corners, batch.device != nullptr);
-    SDL_RenderGeometry(renderer, batch.device ? batch.device->handle() : nullptr, corners.data(),
-                       static_cast<int>(corners.size()), indices_.data(), static_cast<int>(indexCount));
+    if (FastLane* lane = renderer_->fastLane()) {
+        lane->steer(std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount),
+                    batch.device != nullptr);
+    }
+    SDL_RenderGeometry(renderer, batch.device ? batch.device->handle() : nullptr, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     ++batchCount_;
 }
 

@@ -28,6 +28,7 @@ struct Viewport {
 
 /// The painter that draws for real. It gathers quads until the texture or the clip changes, and hands the
 /// batches to the renderer at the end, leaving out those that the solid part of a later one hides from view.
+/// Batches in a row whose pictures share a page, and that are drawn alike, go to the driver as one.
 class BatchPainter final : public Painter {
 public:
     enum class Purpose { Frame, Still };
@@ -36,7 +37,7 @@ public:
 
     void begin(const Viewport& viewport, Color background, Purpose purpose);
     void end();
-    /// Since `begin`.
+    /// What went to the driver since `begin`.
     int batchCount() const { return batchCount_; }
 
     void draw(Texture* texture, const Quad& quad, Blend blend) override;
@@ -58,6 +59,8 @@ private:
         SDL_BlendMode blending = SDL_BLENDMODE_NONE;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
+        /// When all its corners have it.
+        std::optional<SDL_Color> tint = std::nullopt;
     };
 
     SDL_Rect clipInPixels() const;
@@ -75,9 +78,12 @@ private:
     /// In the target's pixels, and within the clip; none when it would hide too little to matter.
     std::optional<SDL_FRect> solidBoxOf(const Quad& quad, const DeviceTexture& device,
                                         const SDL_Rect& clip) const;
-    void addVertices(const Quad& quad, const Rect& cover);
+    /// The cover is in shares of the picture, and the frame where the picture lies on its texture.
+    void addVertices(const Quad& quad, const Rect& cover, const Rect& frame);
     bool hidesAllBefore(const Batch& batch) const;
-    void submit(const Batch& batch);
+    static bool drawTogether(const Batch& batch, const Batch& next);
+    /// Batches that may be drawn together.
+    void submit(std::span<const Batch> batches);
 
     RendererHandle renderer_;
     Viewport viewport_;
@@ -99,6 +105,7 @@ private:
     std::vector<Texture*> unseen_;
     /// Of all batches of the frame.
     std::vector<SDL_Vertex> vertices_;
+    /// Of the batches that are being submitted.
     std::vector<int> indices_;
 };
 

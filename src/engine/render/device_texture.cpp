@@ -2,17 +2,46 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/render/fast_lane.h"
 #include "engine/render/image.h"
 #include "engine/render/prepared_picture.h"
+#include "engine/render/texture_atlas.h"
 
 namespace engine {
+namespace {
+
+/// What filtering reads past the sides of a picture must look as its own edges do.
+Image withEdgesRepeated(const Image& picture) {
+    constexpr int edge = TextureAtlas::kEdge;
+    const int width = picture.width(), height = picture.height();
+    Image framed(width + 2 * edge, height + 2 * edge);
+    for (int y = -edge; y < height + edge; ++y) {
+        const int row = std::clamp(y, 0, height - 1);
+        for (int x = -edge; x < width + edge; ++x)
+            framed.at(x + edge, y + edge) = picture.at(std::clamp(x, 0, width - 1), row);
+    }
+    return framed;
+}
+
+}  // namespace
 
 // With the fast lane, SDL holds a texture at one pixel and the lane stores the real one, which spares the
 // rasteriser a second allocation of the whole size, and the time to clear it.
 DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int height, Use use)
     : renderer_(renderer), width_(width), height_(height), storedByLane_(renderer->fastLane() != nullptr) {
+    if (use == Use::SharedPicture) {
+        if (auto place = renderer->atlas().take(renderer, width, height)) {
+            page_ = std::move(place->page);
+            place_ = place->box;
+            constexpr auto side = static_cast<float>(AtlasPage::kSide);
+            frame = {{static_cast<float>(place_.left) / side, 1 - static_cast<float>(place_.bottom) / side},
+                     {static_cast<float>(width) / side, static_cast<float>(height) / side}};
+            return;
+        }
+    }
     const int access = use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     handle_ = SDL_CreateTexture(renderer->handle(), SDL_PIXELFORMAT_BGRA32, access, storedByLane_ ? 1 : width,
                                 storedByLane_ ? 1 : height);
@@ -26,7 +55,15 @@ DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int heig
 }
 
 DeviceTexture::~DeviceTexture() {
+    if (page_) {
+        if (const auto renderer = renderer_.lock()) renderer->atlas().giveBack({page_, place_});
+        return;
+    }
     if (handle_ && !renderer_.expired()) SDL_DestroyTexture(handle_);
+}
+
+SDL_Texture* DeviceTexture::handle() const {
+    return page_ ? page_->texture().handle() : handle_;
 }
 
 // SDL takes the size of a target from its own texture, so that of a stand-in is put right.
@@ -42,7 +79,12 @@ void DeviceTexture::write(int left, int top, const Image& pixels) {
 }
 
 void DeviceTexture::show(const PreparedPicture& picture) {
-    write(0, 0, picture.pixels);
+    if (page_ && !picture.pixels.isEmpty()) {
+        constexpr int edge = TextureAtlas::kEdge;
+        page_->texture().write(place_.left - edge, place_.top - edge, withEdgesRepeated(picture.pixels));
+    } else {
+        write(0, 0, picture.pixels);
+    }
     cover = picture.cover;
     opaque = picture.opaque;
     solid = picture.solid;
@@ -50,6 +92,12 @@ void DeviceTexture::show(const PreparedPicture& picture) {
 }
 
 void DeviceTexture::write(const PixelBox& area, const Color* pixels) {
+    if (page_) {
+        const PixelBox onPage{area.left + place_.left, area.top + place_.top, area.right + place_.left,
+                              area.bottom + place_.top};
+        page_->texture().write(onPage, pixels);
+        return;
+    }
     const auto renderer = renderer_.lock();
     const SDL_Rect box{area.left, area.top, area.right - area.left, area.bottom - area.top};
     if (!storedByLane_) {

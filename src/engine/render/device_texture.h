@@ -5,20 +5,22 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Texture;
 
 namespace engine {
 
+class AtlasPage;
 class Image;
-struct PixelBox;
 struct PreparedPicture;
 
 /// Premultiplied pixels in a renderer's memory. It may outlive the renderer, which then takes them along.
 class DeviceTexture final {
 public:
-    enum class Use { Picture, Target };
+    /// A shared picture is written whole, and may lie on a page with others.
+    enum class Use { Picture, SharedPicture, Target };
 
     DeviceTexture(const RendererHandle& renderer, int width, int height, Use use = Use::Picture);
     ~DeviceTexture();
@@ -26,7 +28,9 @@ public:
     DeviceTexture& operator=(const DeviceTexture&) = delete;
 
     bool belongsTo(const RendererHandle& renderer) const { return renderer_.lock() == renderer; }
-    SDL_Texture* handle() const { return handle_; }
+    SDL_Texture* handle() const;
+    /// Where its pixels lie on the texture of its handle, in shares from the bottom left, as `cover`.
+    Rect frame{{0, 0}, {1, 1}};
     /// Makes a target the one that is drawn into and read from, or the window again for none.
     static void aim(const RendererHandle& renderer, const DeviceTexture* target);
     /// The pixels are as `forDevice` gives them.
@@ -50,6 +54,9 @@ private:
     int height_;
     bool storedByLane_;
     SDL_Texture* handle_ = nullptr;
+    std::shared_ptr<AtlasPage> page_;
+    /// Its own pixels on the page, without the edges around them.
+    PixelBox place_;
 };
 
 }  // namespace engine

@@ -142,7 +142,8 @@ const DeviceTexture* FileTexture::load(Resolution resolution, const RendererHand
         return nullptr;
     }
     if (!device || !device->belongsTo(renderer))
-        device.emplace(renderer, picture->pixels.width(), picture->pixels.height());
+        device.emplace(renderer, picture->pixels.width(), picture->pixels.height(),
+                       DeviceTexture::Use::SharedPicture);
     device->show(*picture);
     return &*device;
 }

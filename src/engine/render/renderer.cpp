@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/render/fast_lane.h"
+#include "engine/render/texture_atlas.h"
 
 namespace engine {
 
-Renderer::Renderer(SDL_Window* window, bool synchronised) : handle_(nullptr, SDL_DestroyRenderer) {
+Renderer::Renderer(SDL_Window* window, bool synchronised)
+    : handle_(nullptr, SDL_DestroyRenderer), atlas_(std::make_unique<TextureAtlas>()) {
     FastLane::prepare();
     // SDL's own software renderer will not do: it cannot blend premultiplied colours.
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (synchronised ? SDL_RENDERER_PRESENTVSYNC : 0);

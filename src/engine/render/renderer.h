@@ -8,6 +8,7 @@ struct SDL_Window;
 namespace engine {
 
 class FastLane;
+class TextureAtlas;
 
 /// SDL's renderer for one window.
 class Renderer final {
@@ -19,6 +20,7 @@ public:
     SDL_Renderer* handle() const { return handle_.get(); }
     /// Null when a GPU draws.
     FastLane* fastLane() const { return fastLane_.get(); }
+    TextureAtlas& atlas() { return *atlas_; }
 
     void beginFrame();
     void countUpload(int pixelCount) { uploadedPixels_ += pixelCount; }
@@ -28,6 +30,7 @@ public:
 private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> handle_;
     std::unique_ptr<FastLane> fastLane_;
+    std::unique_ptr<TextureAtlas> atlas_;
     long uploadedPixels_ = 0;
 };
 
