@@ -52,6 +52,7 @@ public:
         }
         state.counters["driver_ms"] = {bench::takeDriverMilliseconds(), benchmark::Counter::kAvgIterations};
         state.counters["batches"] = display.batchCount();
+        state.counters["draws"] = display.drawCount();
     }
 
 private:

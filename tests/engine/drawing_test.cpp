@@ -1,4 +1,5 @@
 #include "engine/drawing_fixture.h"
+#include "engine/render/image_texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/grid_node.h"
@@ -183,7 +184,8 @@ TEST_F(Drawing, SmallPicturesInARowAreOneDrawAndKeepTheirEdges) {
     }
 
     const Image image = shot();
-    EXPECT_EQ(director().display().batchCount(), 3);
+    EXPECT_EQ(director().display().batchCount(), 4);
+    EXPECT_EQ(director().display().drawCount(), 3);
     for (const auto& [file, place] : sprites) {
         if (std::string_view(file) == "wide.png") continue;
         const Color color = std::string_view(file) == "red.png" ? kRed : kGreen;
@@ -198,6 +200,22 @@ TEST_F(Drawing, SmallPicturesInARowAreOneDrawAndKeepTheirEdges) {
         }
         EXPECT_EQ(pixel(image, left - 1, bottom + 30), kBlack) << file;
     }
+}
+
+// Changed pixels at a side of a shared picture take the copy of its edge along.
+TEST_F(Drawing, APatchAtTheSideOfASharedPictureMovesItsEdgeToo) {
+    Image square(6, 6, kRed);
+    square.at(2, 2) = kWhite;
+    const auto texture = std::make_shared<ImageTexture>(square);
+    auto* sprite = addToScene<Sprite>(texture);
+    sprite->setPosition({100, 100});
+    sprite->setScale(10);
+    EXPECT_THAT(pixel(shot(), 129, 100), Resembles(kRed));
+
+    texture->patch(Image(2, 6, kGreen), 4, 0);
+    const Image image = shot();
+    for (const int y : {70, 100, 129}) EXPECT_THAT(pixel(image, 129, y), Resembles(kGreen)) << y;
+    EXPECT_THAT(pixel(image, 70, 100), Resembles(kRed));
 }
 
 // A picture that pops up starts at scale 0: it shows nothing, so it costs no batch of its own, but it is

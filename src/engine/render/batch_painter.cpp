@@ -102,6 +102,7 @@ void BatchPainter::begin(const Viewport& viewport, Color background, Purpose pur
     viewport_ = viewport;
     purpose_ = purpose;
     batchCount_ = 0;
+    drawCount_ = 0;
     renderer_->beginFrame();
     const Color fill = premultiplied(background);
     SDL_SetRenderDrawColor(renderer_->handle(), fill.red, fill.green, fill.blue, fill.alpha);
@@ -117,6 +118,7 @@ void BatchPainter::end() {
     flush();
     resolveFromTheTop();
     std::erase_if(batches_, [](const Batch& batch) { return !batch.isShown; });
+    batchCount_ = static_cast<int>(batches_.size());
     for (auto first = batches_.begin(); first != batches_.end();) {
         auto last = first + 1;
         while (last != batches_.end() && drawTogether(*std::prev(last), *last)) ++last;
@@ -386,7 +388,7 @@ void BatchPainter::submit(std::span<const Batch> batches) {
     SDL_RenderGeometry(renderer, batch.device ? batch.device->handle() : nullptr, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
-    ++batchCount_;
+    ++drawCount_;
 }
 
 }  // namespace engine

@@ -37,8 +37,9 @@ public:
 
     void begin(const Viewport& viewport, Color background, Purpose purpose);
     void end();
-    /// What went to the driver since `begin`.
+    /// Since `begin`: the batches that were drawn, and the draws that they went to the driver in.
     int batchCount() const { return batchCount_; }
+    int drawCount() const { return drawCount_; }
 
     void draw(Texture* texture, const Quad& quad, Blend blend) override;
     void pushClip(const Rect& box) override;
@@ -92,6 +93,7 @@ private:
     /// The clip of the whole window, in the target's pixels.
     SDL_Rect window_{};
     int batchCount_ = 0;
+    int drawCount_ = 0;
 
     Texture* texture_ = nullptr;
     /// Of all batches of the frame. Their tints are premultiplied.

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/fast_lane.h"
@@ -11,23 +12,6 @@
 #include "engine/render/texture_atlas.h"
 
 namespace engine {
-namespace {
-
-/// What filtering reads past the sides of a picture must look as its own edges do.
-Image withEdgesRepeated(const Image& picture) {
-    constexpr int edge = TextureAtlas::kEdge;
-    const int width = picture.width(), height = picture.height();
-    Image framed(width + 2 * edge, height + 2 * edge);
-    for (int y = -edge; y < height + edge; ++y) {
-        const int row = std::clamp(y, 0, height - 1);
-        for (int x = -edge; x < width + edge; ++x)
-            framed.at(x + edge, y + edge) = picture.at(std::clamp(x, 0, width - 1), row);
-    }
-    return framed;
-}
-
-}  // namespace
-
 // With the fast lane, SDL holds a texture at one pixel and the lane stores the real one, which spares the
 // rasteriser a second allocation of the whole size, and the time to clear it.
 DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int height, Use use)
@@ -36,7 +20,7 @@ DeviceTexture::DeviceTexture(const RendererHandle& renderer, int width, int heig
         if (auto place = renderer->atlas().take(renderer, width, height)) {
             page_ = std::move(place->page);
             place_ = place->box;
-            constexpr auto side = static_cast<float>(AtlasPage::kSide);
+            const auto side = static_cast<float>(page_->side);
             frame = {{static_cast<float>(place_.left) / side, 1 - static_cast<float>(place_.bottom) / side},
                      {static_cast<float>(width) / side, static_cast<float>(height) / side}};
             return;
@@ -63,7 +47,7 @@ DeviceTexture::~DeviceTexture() {
 }
 
 SDL_Texture* DeviceTexture::handle() const {
-    return page_ ? page_->texture().handle() : handle_;
+    return page_ ? page_->texture.handle() : handle_;
 }
 
 // SDL takes the size of a target from its own texture, so that of a stand-in is put right.
@@ -79,12 +63,7 @@ void DeviceTexture::write(int left, int top, const Image& pixels) {
 }
 
 void DeviceTexture::show(const PreparedPicture& picture) {
-    if (page_ && !picture.pixels.isEmpty()) {
-        constexpr int edge = TextureAtlas::kEdge;
-        page_->texture().write(place_.left - edge, place_.top - edge, withEdgesRepeated(picture.pixels));
-    } else {
-        write(0, 0, picture.pixels);
-    }
+    write(0, 0, picture.pixels);
     cover = picture.cover;
     opaque = picture.opaque;
     solid = picture.solid;
@@ -93,9 +72,7 @@ void DeviceTexture::show(const PreparedPicture& picture) {
 
 void DeviceTexture::write(const PixelBox& area, const Color* pixels) {
     if (page_) {
-        const PixelBox onPage{area.left + place_.left, area.top + place_.top, area.right + place_.left,
-                              area.bottom + place_.top};
-        page_->texture().write(onPage, pixels);
+        writeOnPage(area, pixels);
         return;
     }
     const auto renderer = renderer_.lock();
@@ -107,6 +84,34 @@ void DeviceTexture::write(const PixelBox& area, const Color* pixels) {
         SDL_GL_UnbindTexture(handle_);
     }
     renderer->countUpload(box.w * box.h);
+}
+
+// Filtering reads a pixel past each side of a picture, which on a page belongs to the room around it. So a
+// write that reaches a side writes a copy of its edge there too.
+void DeviceTexture::writeOnPage(const PixelBox& area, const Color* pixels) {
+    if (area.isEmpty()) return;
+    constexpr int edge = TextureAtlas::kEdge;
+    const PixelBox grown{area.left == 0 ? -edge : area.left, area.top == 0 ? -edge : area.top,
+                         area.right == width_ ? width_ + edge : area.right,
+                         area.bottom == height_ ? height_ + edge : area.bottom};
+    const auto onPage = [&](const PixelBox& box) {
+        return PixelBox{box.left + place_.left, box.top + place_.top, box.right + place_.left,
+                        box.bottom + place_.top};
+    };
+    if (grown == area) {
+        page_->texture.write(onPage(area), pixels);
+        return;
+    }
+
+    const int width = area.right - area.left;
+    std::vector<Color> framed;
+    framed.reserve(static_cast<std::size_t>((grown.right - grown.left) * (grown.bottom - grown.top)));
+    for (int y = grown.top; y < grown.bottom; ++y) {
+        const Color* row = pixels + (std::clamp(y, area.top, area.bottom - 1) - area.top) * width;
+        for (int x = grown.left; x < grown.right; ++x)
+            framed.push_back(row[std::clamp(x, area.left, area.right - 1) - area.left]);
+    }
+    page_->texture.write(onPage(grown), framed.data());
 }
 
 }  // namespace engine

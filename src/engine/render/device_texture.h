@@ -12,14 +12,14 @@ struct SDL_Texture;
 
 namespace engine {
 
-class AtlasPage;
+struct AtlasPage;
 class Image;
 struct PreparedPicture;
 
 /// Premultiplied pixels in a renderer's memory. It may outlive the renderer, which then takes them along.
 class DeviceTexture final {
 public:
-    /// A shared picture is written whole, and may lie on a page with others.
+    /// A shared picture may lie on a page with others.
     enum class Use { Picture, SharedPicture, Target };
 
     DeviceTexture(const RendererHandle& renderer, int width, int height, Use use = Use::Picture);
@@ -49,6 +49,8 @@ public:
     std::optional<Color> plainColor;
 
 private:
+    void writeOnPage(const PixelBox& area, const Color* pixels);
+
     std::weak_ptr<Renderer> renderer_;
     int width_;
     int height_;

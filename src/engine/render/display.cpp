@@ -175,6 +175,10 @@ int Display::batchCount() const {
     return painter_->batchCount();
 }
 
+int Display::drawCount() const {
+    return painter_->drawCount();
+}
+
 Image Display::snapshot(const std::vector<Node*>& nodes, Color background) {
     return readSnapshot(*drawSnapshot(nodes, background));
 }

@@ -53,8 +53,9 @@ public:
     void draw(Node* scene);
     /// Waits for the screen's refresh, where the driver can.
     void present();
-    /// How many batches the last frame or snapshot took.
+    /// How many batches the last frame or snapshot took, and in how many draws.
     int batchCount() const;
+    int drawCount() const;
 
     /// Draws the nodes as they lie in the window and reads the pixels back, one per window pixel.
     Image snapshot(const std::vector<Node*>& nodes, Color background);

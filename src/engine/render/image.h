@@ -19,6 +19,7 @@ struct PixelBox {
     int bottom = 0;
 
     bool isEmpty() const { return left >= right || top >= bottom; }
+    bool operator==(const PixelBox&) const = default;
     /// Grows until it holds the other too.
     void include(const PixelBox& other);
 };

@@ -70,7 +70,8 @@ bool ImageTexture::replace(Image image, std::unique_ptr<DeviceTexture> holdingIt
 const DeviceTexture* ImageTexture::onDevice(const RendererHandle& renderer, float) {
     if (image_.isEmpty()) return nullptr;
     if (!device_ || !device_->belongsTo(renderer)) {
-        device_ = std::make_unique<DeviceTexture>(renderer, image_.width(), image_.height());
+        device_ = std::make_unique<DeviceTexture>(renderer, image_.width(), image_.height(),
+                                                  DeviceTexture::Use::SharedPicture);
         stale_ = {0, 0, image_.width(), image_.height()};
     }
     if (!stale_.isEmpty()) uploadStalePixels();

@@ -1,33 +1,22 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/render/box_packer.h"
 #include "engine/render/device_texture.h"
-#include "engine/render/shelf_packer.h"
 
 namespace engine {
 
-/// One large texture that small pictures share. It is laid out in columns of rows, so that a row opened
-/// for one height wastes little of the page while it waits for more pictures of that height.
-class AtlasPage final {
-public:
-    /// 1 MiB: the last page is seldom full, and a larger one would waste more while it fills.
-    static constexpr int kSide = 512;
-    static constexpr int kColumnWidth = 256;
+/// One large texture that small pictures share.
+struct AtlasPage {
+    AtlasPage(const RendererHandle& renderer, int side)
+        : side(side), texture(renderer, side, side), packer(side, side) {}
 
-    explicit AtlasPage(const RendererHandle& renderer);
-
-    std::optional<PixelBox> take(int width, int height);
-    void giveBack(const PixelBox& box);
-    bool isEmpty() const;
-    DeviceTexture& texture() { return texture_; }
-
-private:
-    DeviceTexture texture_;
-    std::array<ShelfPacker, kSide / kColumnWidth> columns_;
+    int side;
+    DeviceTexture texture;
+    BoxPacker packer;
 };
 
 /// Small pictures share pages, so that the driver draws one after another in one go. Without a GPU, each
@@ -50,6 +39,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<AtlasPage>> pages_;
+    /// The one that took the last picture, since pictures that arrive together are mostly drawn together.
+    std::weak_ptr<AtlasPage> latest_;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/render/shelf_packer.h"
+#include "engine/render/box_packer.h"
 
 namespace engine {
 namespace {
@@ -38,11 +38,11 @@ public:
 private:
     int width_;
     int height_;
-    ShelfPacker packer_;
+    BoxPacker packer_;
     std::vector<PixelBox> taken_;
 };
 
-TEST(ShelfPacker, FillsAPageWithEqualBoxesAndNoMore) {
+TEST(BoxPacker, FillsAPageWithEqualBoxesAndNoMore) {
     Page page(256, 256);
     for (int i = 0; i < 16; ++i) ASSERT_TRUE(page.take(64, 64)) << i;
     EXPECT_FALSE(page.take(64, 64));
@@ -56,8 +56,8 @@ TEST(ShelfPacker, FillsAPageWithEqualBoxesAndNoMore) {
     EXPECT_TRUE(page.take(128, 64));
 }
 
-TEST(ShelfPacker, RefusesBoxesThatCannotFit) {
-    ShelfPacker packer(128, 96);
+TEST(BoxPacker, RefusesBoxesThatCannotFit) {
+    BoxPacker packer(128, 96);
     EXPECT_FALSE(packer.take(129, 10));
     EXPECT_FALSE(packer.take(10, 97));
     EXPECT_FALSE(packer.take(0, 10));
@@ -66,35 +66,41 @@ TEST(ShelfPacker, RefusesBoxesThatCannotFit) {
     EXPECT_TRUE(packer.take(128, 96));
 }
 
-// A row that empties is free for boxes of any height, and rows that empty beside each other join.
-TEST(ShelfPacker, EmptiedRowsServeOtherHeights) {
+TEST(BoxPacker, RoomThatIsGivenBackJoinsTheRoomBesideIt) {
     Page page(128, 128);
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(page.take(128, 32));
-    EXPECT_FALSE(page.take(16, 16));
-    page.giveBack(1);
-    page.giveBack(1);
-    // The two middle rows, 64 pixels high, now take one box that high.
-    EXPECT_TRUE(page.take(100, 64));
-    EXPECT_FALSE(page.take(16, 16));
-
-    page.giveBack(2);
-    // A row of 64 is split for a low box, and the rest of it takes another.
-    EXPECT_TRUE(page.take(128, 16));
-    EXPECT_TRUE(page.take(128, 40));
-    EXPECT_FALSE(page.take(16, 16));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(page.take(64, 64));
+    page.giveBack(0);
+    EXPECT_FALSE(page.take(128, 64));
+    // Whichever box went first, one of those left lies beside it.
+    for (std::size_t i = 0; i < page.count(); ++i) {
+        Page copy = page;
+        copy.giveBack(i);
+        if (copy.take(128, 64) || copy.take(64, 128)) return;
+    }
+    ADD_FAILURE() << "no two free quarters side by side took a half";
 }
 
-TEST(ShelfPacker, ABoxGivenBackJoinsTheFreeColumnsBesideIt) {
-    Page page(128, 128);
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(page.take(32, 90));
-    page.giveBack(0);
-    page.giveBack(1);
-    EXPECT_FALSE(page.take(64, 90)) << "two gaps of 32";
-    page.giveBack(0);
-    EXPECT_TRUE(page.take(96, 90)) << "the gaps and the box between them";
+// Pictures of many sizes must not leave much of a page unused before it counts as full.
+TEST(BoxPacker, FillsMostOfAPageWithBoxesOfMixedSizes) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution side(20, 130);
+    for (int round = 0; round < 5; ++round) {
+        Page page(512, 512);
+        long area = 0;
+        for (int misses = 0; misses < 20;) {
+            const int width = side(random), height = side(random);
+            if (page.take(width, height)) {
+                area += long{width} * height;
+                misses = 0;
+            } else {
+                ++misses;
+            }
+        }
+        EXPECT_GT(static_cast<double>(area) / (512 * 512), 0.8) << "round " << round;
+    }
 }
 
-TEST(ShelfPacker, StaysSoundThroughRandomUseAndEndsEmpty) {
+TEST(BoxPacker, StaysSoundThroughRandomUseAndEndsEmpty) {
     std::mt19937 random(7);
     Page page(256, 512);
     std::uniform_int_distribution side(1, 140);
