@@ -149,8 +149,11 @@ TEST_F(Drawing, ALargeDoubleTakesOverFromItsSingle) {
 }
 
 TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
-    writePicture("a.png", Image(8, 8, kRed));
-    writePicture("b.png", Image(8, 8, kGreen));
+    for (const auto& [file, color] : {std::pair{"a.png", kRed}, {"b.png", kGreen}}) {
+        Image picture(8, 8, color);
+        picture.at(4, 4) = kWhite;
+        writePicture(file, picture);
+    }
     for (const char* file : {"a.png", "b.png", "a.png"}) {
         for (int i = 1; i <= 50; ++i) {
             auto* sprite = addToScene<Sprite>(file);
@@ -160,6 +163,8 @@ TEST_F(Drawing, ConsecutiveQuadsOfOneTextureAreOneBatch) {
     }
     shot();
     EXPECT_EQ(director().display().batchCount(), 3);
+    // The pictures share a page, and the colours of every batch come from its corners.
+    EXPECT_EQ(director().display().drawCount(), 1);
 }
 
 // Small pictures share a texture, so that those drawn one after another, alike, take the driver one draw. An

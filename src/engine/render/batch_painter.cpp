@@ -353,14 +353,14 @@ bool BatchPainter::hidesAllBefore(const Batch& batch) const {
     return false;
 }
 
-// A change of tint costs the driver as much as a draw, so only batches of one tint are joined.
+// A change of tint costs the driver as much as a draw, so batches are joined only when they have one tint, or
+// when neither has, and the colours come from the corners.
 bool BatchPainter::drawTogether(const Batch& batch, const Batch& next) {
-    const auto same = [](const std::optional<SDL_Color>& a, const std::optional<SDL_Color>& b) {
-        return a && b && std::bit_cast<std::uint32_t>(*a) == std::bit_cast<std::uint32_t>(*b);
-    };
+    const auto bits = [](const SDL_Color& color) { return std::bit_cast<std::uint32_t>(color); };
+    const bool sameTint = batch.tint.has_value() == next.tint.has_value() &&
+                          (!batch.tint || bits(*batch.tint) == bits(*next.tint));
     return batch.device && next.device && batch.device->handle() == next.device->handle() &&
-           SDL_RectEquals(&batch.clip, &next.clip) && batch.blending == next.blending &&
-           same(batch.tint, next.tint);
+           SDL_RectEquals(&batch.clip, &next.clip) && batch.blending == next.blending && sameTint;
 }
 
 void BatchPainter::submit(std::span<const Batch> batches) {
