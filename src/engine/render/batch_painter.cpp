@@ -302,13 +302,11 @@ void BatchPainter::resolve(Batch& batch) {
     for (const Quad& quad : quads)
         addVertices(quad, device ? device->cover : kWhole, device ? device->frame : kWhole);
     batch.vertexCount = vertices_.size() - batch.firstVertex;
+    const auto tintOf = [](const SDL_Vertex& corner) { return std::bit_cast<Color>(corner.color); };
     const auto corners = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
-    const SDL_Color first = corners.front().color;
-    if (std::ranges::all_of(corners, [&](const SDL_Vertex& corner) {
-            return std::bit_cast<std::uint32_t>(corner.color) == std::bit_cast<std::uint32_t>(first);
-        })) {
-        batch.tint = first;
-    }
+    if (std::ranges::all_of(
+            corners, [&](const SDL_Vertex& corner) { return tintOf(corner) == tintOf(corners.front()); }))
+        batch.tint = tintOf(corners.front());
     // Without a GPU, a background is drawn much faster when it need not be blended.
     const bool opaque = (!device || device->opaque) &&
                         std::ranges::all_of(quads, [](const Quad& quad) { return quad.tint.alpha == 255; });
@@ -356,11 +354,9 @@ bool BatchPainter::hidesAllBefore(const Batch& batch) const {
 // A change of tint costs the driver as much as a draw, so batches are joined only when they have one tint, or
 // when neither has, and the colours come from the corners.
 bool BatchPainter::drawTogether(const Batch& batch, const Batch& next) {
-    const auto bits = [](const SDL_Color& color) { return std::bit_cast<std::uint32_t>(color); };
-    const bool sameTint = batch.tint.has_value() == next.tint.has_value() &&
-                          (!batch.tint || bits(*batch.tint) == bits(*next.tint));
     return batch.device && next.device && batch.device->handle() == next.device->handle() &&
-           SDL_RectEquals(&batch.clip, &next.clip) && batch.blending == next.blending && sameTint;
+           SDL_RectEquals(&batch.clip, &next.clip) && batch.blending == next.blending &&
+           batch.tint == next.tint;
 }
 
 void BatchPainter::submit(std::span<const Batch> batches) {
@@ -381,10 +377,7 @@ void BatchPainter::submit(std::span<const Batch> batches) {
     } else {
         SDL_SetRenderDrawBlendMode(renderer, batch.blending);
     }
-    if (FastLane* lane = renderer_->fastLane()) {
-        lane->steer(std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount),
-                    batch.device != nullptr);
-    }
+    if (FastLane* lane = renderer_->fastLane()) lane->steer(batch.tint, batch.device != nullptr);
     SDL_RenderGeometry(renderer, batch.device ? batch.device->handle() : nullptr, vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

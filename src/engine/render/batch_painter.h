@@ -61,7 +61,7 @@ private:
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
         /// When all its corners have it.
-        std::optional<SDL_Color> tint = std::nullopt;
+        std::optional<Color> tint = std::nullopt;
     };
 
     SDL_Rect clipInPixels() const;

@@ -4,8 +4,6 @@
 #define GL_GLEXT_PROTOTYPES
 #include <SDL_opengl.h>
 
-#include <algorithm>
-#include <bit>
 #include <string_view>
 
 #include "engine/platform/heap.h"
@@ -29,13 +27,6 @@ constexpr std::string_view kTintedShader = R"(!!ARBfp1.0
     END)";
 
 enum Shader : GLuint { kPlain = 1, kTinted };
-
-std::optional<Color> sharedTint(std::span<const SDL_Vertex> corners) {
-    const auto tintOf = [](const SDL_Vertex& corner) { return std::bit_cast<Color>(corner.color); };
-    const Color first = tintOf(corners.front());
-    if (std::ranges::count(corners, first, tintOf) < std::ssize(corners)) return std::nullopt;
-    return first;
-}
 
 bool drawsOnTheCpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -92,8 +83,8 @@ void FastLane::writeBoundTexture(int left, int top, int width, int height, const
     gl_->glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void FastLane::steer(std::span<const SDL_Vertex> corners, bool textured) {
-    setTint(textured ? sharedTint(corners) : std::nullopt);
+void FastLane::steer(std::optional<Color> sharedTint, bool textured) {
+    setTint(textured ? sharedTint : std::nullopt);
 }
 
 // Without a tint, the vertices' own colours count.

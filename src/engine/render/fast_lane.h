@@ -2,12 +2,10 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "engine/core/color.h"
 
 struct SDL_Renderer;
-struct SDL_Vertex;
 
 namespace engine {
 
@@ -26,8 +24,8 @@ public:
     void storeBoundTextureAsBgra(int width, int height);
     /// A box of rows of BGRA pixels, for a texture that the lane has stored.
     void writeBoundTexture(int left, int top, int width, int height, const void* pixels);
-    /// Comes before each batch, with the four corners of each of its quads.
-    void steer(std::span<const SDL_Vertex> corners, bool textured);
+    /// Comes before each batch, with the colour of all its corners when they have one.
+    void steer(std::optional<Color> sharedTint, bool textured);
 
 private:
     struct Gl;
