@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <ranges>
@@ -302,11 +300,8 @@ void BatchPainter::resolve(Batch& batch) {
     for (const Quad& quad : quads)
         addVertices(quad, device ? device->cover : kWhole, device ? device->frame : kWhole);
     batch.vertexCount = vertices_.size() - batch.firstVertex;
-    const auto tintOf = [](const SDL_Vertex& corner) { return std::bit_cast<Color>(corner.color); };
-    const auto corners = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
-    if (std::ranges::all_of(
-            corners, [&](const SDL_Vertex& corner) { return tintOf(corner) == tintOf(corners.front()); }))
-        batch.tint = tintOf(corners.front());
+    const Color tint = quads.front().tint;
+    if (std::ranges::all_of(quads, [&](const Quad& quad) { return quad.tint == tint; })) batch.tint = tint;
     // Without a GPU, a background is drawn much faster when it need not be blended.
     const bool opaque = (!device || device->opaque) &&
                         std::ranges::all_of(quads, [](const Quad& quad) { return quad.tint.alpha == 255; });

@@ -24,7 +24,7 @@ public:
     void storeBoundTextureAsBgra(int width, int height);
     /// A box of rows of BGRA pixels, for a texture that the lane has stored.
     void writeBoundTexture(int left, int top, int width, int height, const void* pixels);
-    /// Comes before each batch, with the colour of all its corners when they have one.
+    /// Comes before each draw, with the colour of all its corners when they have one.
     void steer(std::optional<Color> sharedTint, bool textured);
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/render/texture_atlas.h"
 
 #include <SDL_render.h>
+#include <SDL_video.h>
 
 #include <algorithm>
 #include <bit>
@@ -9,11 +10,12 @@ namespace engine {
 namespace {
 
 /// Pictures are drawn at about the window's resolution, so pages grow with it, to hold about as many. A page
-/// counts whole against memory as soon as it is opened, and one of 512 is 1 MiB.
+/// counts whole against memory as soon as it is opened, and one of 512 is 1 MiB. The window's own size
+/// counts: while a snapshot is drawn, the renderer's output is the snapshot's target.
 int pageSideFor(const Renderer& renderer) {
     constexpr int kSmallest = 512, kLargest = 1024;
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer.handle(), &width, &height);
+    SDL_GL_GetDrawableSize(SDL_RenderGetWindow(renderer.handle()), &width, &height);
     return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(height, 1)) / 2)),
                       kSmallest, kLargest);
 }
