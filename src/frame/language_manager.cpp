@@ -15,13 +15,25 @@ LanguageManager::LanguageManager() {
 }
 
 void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
-    if (language == LANGUAGE_TYPE::Device) return SDKManager::getInstance()->getLanguage();
+    if (language == LANGUAGE_TYPE::Device) return askTheDevice();
+    // Any other number would leave every text and every face empty, in this run and in the next.
+    if (!languageNumbered(static_cast<int>(language))) return;
     language_ = language;
     readLanguage();
     LocalManager::getInstance()->writeLocal_Language();
 }
 
+void LanguageManager::askTheDevice() {
+    SDKManager::getInstance()->getLanguage();
+    // Nothing is stored, so that the next run asks again.
+    if (!hasTable_) {
+        language_ = LANGUAGE_TYPE::English;
+        readLanguage();
+    }
+}
+
 void LanguageManager::readLanguage() {
+    hasTable_ = true;
     const LanguageNames names = namesOf(language_);
     Label::setLanguage(std::string(names.code));
     texts_.clear();

@@ -14,8 +14,9 @@ public:
     LanguageManager();
 
     LANGUAGE_TYPE getCurrentLanguage() const { return language_; }
-    /// Loads the language's table and stores the choice. `Device` asks the host, and changes nothing when it
-    /// has no answer.
+    /// Loads the language's table and stores the choice; a number that names no language changes nothing.
+    /// `Device` asks the host, and changes nothing when it has no usable answer, except that a game without a
+    /// language yet then plays in English.
     void setCurrentLanguage(LANGUAGE_TYPE language);
     void readLanguage();
 
@@ -23,7 +24,10 @@ public:
     std::string getInfo(const std::string& id) const;
 
 private:
+    void askTheDevice();
+
     LANGUAGE_TYPE language_ = LANGUAGE_TYPE::Chinese;
+    bool hasTable_ = false;
     std::map<std::string, std::string> texts_;
 };
 

@@ -43,6 +43,14 @@ inline constexpr LanguageNames kLanguages[] = {
     {LANGUAGE_TYPE::Japanese, "ja", "riyu"},      {LANGUAGE_TYPE::Thai, "th", "taiyu"},
     {LANGUAGE_TYPE::German, "de", "deyu"}};
 
+/// The language of that number; nothing for 0 and for every number that names none of the thirteen.
+constexpr std::optional<LANGUAGE_TYPE> languageNumbered(int number) {
+    for (const LanguageNames& language : kLanguages) {
+        if (static_cast<int>(language.type) == number) return language.type;
+    }
+    return std::nullopt;
+}
+
 /// A number that is none of the thirteen has no word, and so no table.
 constexpr LanguageNames namesOf(LANGUAGE_TYPE type) {
     for (const LanguageNames& language : kLanguages) {

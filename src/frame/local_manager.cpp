@@ -39,8 +39,9 @@ void writeOpenFlags(const char* kind, auto records) {
 }  // namespace
 
 void LocalManager::readLocal() {
+    // A number that names no language counts as none chosen, so the host is asked.
     LanguageManager::getInstance()->setCurrentLanguage(
-        static_cast<LANGUAGE_TYPE>(store().getInt(kLanguageKey)));
+        languageNumbered(store().getInt(kLanguageKey)).value_or(LANGUAGE_TYPE::Device));
     // Every map is open from the start, whatever is stored.
     for (MAP_TYPE& map : MapManager::getInstance()->maps()) map.open = true;
     readOpenFlags("collection", CollectionManager::getInstance()->cards());

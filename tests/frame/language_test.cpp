@@ -1,7 +1,8 @@
-#include <fstream>
+#include <limits>
 #include <set>
 
-#include "engine/files/asset_paths.h"
+#include "engine/engine_fixture.h"
+#include "engine/files/settings.h"
 #include "engine/layout/layouts.h"
 #include "engine/text/label.h"
 #include "frame/language_manager.h"
@@ -32,12 +33,58 @@ TEST_F(Language, TheHostIsAskedOnlyUntilALanguageIsStored) {
     EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::Thai);
 }
 
-TEST_F(Language, AnAnswerThatIsNoNumberChangesNothing) {
+TEST_F(Language, AnAnswerThatNamesNoLanguageChangesNothing) {
     launch({.language = LANGUAGE_TYPE::German});
-    for (const std::optional<std::string>& answer : {std::optional<std::string>(), {"0"}, {""}, {"de"}}) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(), {"0"}, {""}, {"de"}, {"14"}, {"-1"}, {"99999999999"}}) {
         host().setAnswer("getLanguage", answer);
         manager().setCurrentLanguage(LANGUAGE_TYPE::Device);
         EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::German);
+        EXPECT_EQ(director().settings().getInt("language"), 13);
+    }
+    manager().setCurrentLanguage(LANGUAGE_TYPE{14});
+    EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::German);
+}
+
+TEST_F(Language, WithoutAUsableAnswerAFirstRunPlaysInEnglishAndTheNextAsksAgain) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(), {"0"}, {""}, {"de"}, {"14"}, {"-2"}, {"99"}}) {
+        SCOPED_TRACE(answer.value_or("no method"));
+        const puppet::TemporaryFolder home;
+        launch({.scene = CURRENTSCENE::Home, .home = home.path(), .answers = {{"getLanguage", answer}}});
+        EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::English);
+        EXPECT_THAT(manager().getInfo("0_1"), Not(IsEmpty()));
+        EXPECT_TRUE(shown("paopao/face", 2) && shown("yinsizhengce/face", 2));
+        step();
+        EXPECT_EQ(director().settings().getInt("language"), 0);
+
+        launch({.language = LANGUAGE_TYPE::French, .home = home.path()});
+        EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::French);
+    }
+}
+
+TEST_F(Language, AStoredNumberThatNamesNoLanguageIsReplacedByTheHostsAnswer) {
+    for (const int stored : {14, -1, 99, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        const puppet::TemporaryFolder home;
+        launch({.home = home.path()});
+        director().settings().setInt("language", stored);
+        step();
+
+        launch({.scene = CURRENTSCENE::Home, .language = LANGUAGE_TYPE::French, .home = home.path()});
+        EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::French);
+        EXPECT_TRUE(shown("paopao/face", 9) && shown("yinsizhengce/face", 9));
+        step();
+
+        launch({.language = LANGUAGE_TYPE::Thai, .home = home.path()});
+        EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::French);
+        EXPECT_THAT(host().takeMethods(), Not(Contains("getLanguage")));
+
+        // Nor is it used when the host has no answer either.
+        director().settings().setInt("language", stored);
+        step();
+        launch({.home = home.path(), .answers = {{"getLanguage", std::nullopt}}});
+        EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::English);
     }
 }
 
@@ -51,23 +98,22 @@ TEST_F(Language, EachOfTheThirteenReachesLayoutsWithItsOwnWords) {
     EXPECT_THAT(texts, AllOf(SizeIs(13), Not(Contains(""))));
 }
 
-TEST_F(Language, TheFirstCompleteEntryOfAKeyCounts) {
-    launch();
-    // A number that is no language has no table in the game, which leaves that name to this test.
-    std::filesystem::create_directory(game().home() / "language");
-    std::ofstream(game().home() / "language/language_.xml") << R"(<plist><array>
+using LanguageTable = EngineFixture;
+
+TEST_F(LanguageTable, TheFirstCompleteEntryOfAKeyCounts) {
+    writeAsset("language/language_yingyu.xml", R"(<plist><array>
         <dict><key>info</key><string>no key</string></dict>
         <dict><key>id</key><string>5</string></dict>
         <dict><key>id</key><integer>5</integer><key>info</key><string>first</string></dict>
         <dict><key>id</key><string>5</string><key>info</key><string>second</string></dict>
-        </array></plist>)";
-    AssetPaths& assets = director().assets();
-    assets.addSearchPath(std::filesystem::relative(game().home(), assets.folder()));
+        </array></plist>)");
+    LanguageManager& manager = *LanguageManager::getInstance();
+    EXPECT_EQ(manager.getInfo("5"), "");
 
-    manager().setCurrentLanguage(LANGUAGE_TYPE{99});
-    EXPECT_EQ(manager().getInfo("5"), "first");
-    EXPECT_EQ(manager().getInfo(""), "");
-    EXPECT_EQ(manager().getInfo("0_1"), "");
+    manager.setCurrentLanguage(LANGUAGE_TYPE::English);
+    EXPECT_EQ(manager.getInfo("5"), "first");
+    EXPECT_EQ(manager.getInfo(""), "");
+    EXPECT_EQ(manager.getInfo("0_1"), "");
 }
 
 }  // namespace

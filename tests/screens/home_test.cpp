@@ -105,7 +105,7 @@ TEST_F(Home, OnlyTheFirstChoiceOfLanguageCounts) {
 
 TEST_F(Home, TheDeviceButtonTakesTheHostsLanguageIfItHasOne) {
     launch({.scene = Scene::Home});
-    for (const char* answer : {"8", "no idea"}) {
+    for (const char* answer : {"8", "no idea", "14"}) {
         host().setAnswer("getLanguage", answer);
         tap("face");
         tap("language", static_cast<int>(Language::Device));

@@ -120,8 +120,8 @@ void SDKManager::onAllInit() {
 }
 
 void SDKManager::getLanguage() {
-    const auto language = static_cast<LANGUAGE_TYPE>(askNumber("getLanguage"));
-    if (language != LANGUAGE_TYPE::Device) LanguageManager::getInstance()->setCurrentLanguage(language);
+    if (const auto language = languageNumbered(askNumber("getLanguage")))
+        LanguageManager::getInstance()->setCurrentLanguage(*language);
 }
 
 void SDKManager::onApp(const std::string& link, bool isRecommend) {
