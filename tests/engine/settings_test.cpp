@@ -11,8 +11,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class SettingsFile : public EngineFixture {
 protected:
@@ -37,7 +39,7 @@ TEST_F(SettingsFile, KeepsValuesBetweenRunsAndWritesOnlyChanges) {
     EXPECT_FALSE(std::filesystem::exists(file_));
 }
 
-TEST_F(SettingsFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
+TEST_F(SettingsFile, KillsOfTwoGamesWritingAtOnceLeaveTheOldFileOrTheNewAndOneTemporaryFile) {
     constexpr int kKeys = 300;
     const auto saveAll = [this](int value) {
         Settings settings(file_);
@@ -47,35 +49,49 @@ TEST_F(SettingsFile, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
     saveAll(1);
 
     for (int microseconds = 0; microseconds < 12'000; microseconds += 150) {
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            for (int value = 2;; ++value) saveAll(value);
+        pid_t writers[2];
+        for (pid_t& writer : writers) {
+            writer = fork();
+            ASSERT_GE(writer, 0);
+            if (writer == 0) {
+                for (int value = 2;; ++value) saveAll(value);
+            }
         }
         usleep(microseconds);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+        for (const pid_t writer : writers) {
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+        }
 
         const Settings left(file_);
         ASSERT_GT(left.getInt("0"), 0);
         for (int key = 1; key < kKeys; ++key) ASSERT_EQ(left.getInt(std::to_string(key)), left.getInt("0"));
     }
+    std::vector<std::string> beside;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(file_).parent_path())) {
+        if (entry.path() != file_) beside.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(beside, testing::AnyOf(IsEmpty(), ElementsAre("settings.xml.new")));
 }
 
-TEST_F(SettingsFile, GarbageIsSetAsideWithOneWarning) {
-    for (const std::string garbage :
-         {"", "\x01\xff not XML", "<other/>", R"(<settings><entry key="a" value="1"/>)",
-          R"(<settings><entry key="a" value="1"/><entry key="b" value="x"/></settings>)"}) {
-        writeAsset(name_, garbage);
+TEST_F(SettingsFile, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneWarning) {
+    const std::string garbages[] = {
+        "", "\x01\xff not XML", "<other/>", R"(<settings><entry key="a" value="1"/>)",
+        R"(<settings><entry key="a" value="1"/><entry key="b" value="x"/></settings>)"};
+    const std::string asides[] = {".unreadable", ".unreadable.2", ".unreadable.3", ".unreadable.4",
+                                  ".unreadable.5"};
+    for (int run = 0; run < 5; ++run) {
+        writeAsset(name_, garbages[run]);
         Settings settings(file_);
-        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(file_))) << garbage;
-        EXPECT_EQ(readWholeFile(file_ + ".unreadable"), garbage);
+        EXPECT_THAT(takeWarnings(), ElementsAre(AllOf(HasSubstr(file_), HasSubstr(asides[run])))) << run;
         EXPECT_EQ(settings.getInt("a", 5), 5);
 
         settings.setInt("a", 2);
         settings.flush();
         EXPECT_EQ(Settings(file_).getInt("a"), 2);
     }
+    for (int run = 0; run < 5; ++run) EXPECT_EQ(readWholeFile(file_ + asides[run]), garbages[run]) << run;
 }
 
 TEST_F(SettingsFile, AnUnwritableFolderWarnsOnceAndLosesNothing) {

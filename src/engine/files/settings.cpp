@@ -57,9 +57,20 @@ void Settings::load() {
         values_ = std::move(*values);
         return;
     }
-    const std::string aside = file_ + ".unreadable";
-    std::filesystem::rename(file_, aside, ignored);
-    logWarning("Cannot read the settings in %s; setting them aside as %s", file_.c_str(), aside.c_str());
+    // Each damaged file is kept, under a name of its own.
+    for (int number = 1;; ++number) {
+        const std::string aside = file_ + ".unreadable" + (number > 1 ? "." + std::to_string(number) : "");
+        const std::error_code error = renameWithoutReplacing(file_, aside);
+        if (error == std::errc::file_exists) continue;
+        if (error) {
+            logWarning("Cannot read the settings in %s, nor set them aside: %s", file_.c_str(),
+                       error.message().c_str());
+        } else {
+            logWarning("Cannot read the settings in %s; setting them aside as %s", file_.c_str(),
+                       aside.c_str());
+        }
+        return;
+    }
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {

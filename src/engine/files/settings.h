@@ -8,7 +8,8 @@ namespace engine {
 /// The values that are kept between runs.
 class Settings final {
 public:
-    /// An unreadable file is set aside and defaults apply. Without a file nothing is kept.
+    /// An unreadable file is set aside, beside any set aside before, and defaults apply. Without a file
+    /// nothing is kept.
     explicit Settings(std::string file);
 
     bool getBool(const std::string& key, bool fallback = false) const;

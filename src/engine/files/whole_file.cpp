@@ -1,5 +1,8 @@
 #include "engine/files/whole_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,14 +19,40 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeAndSync(const std::string& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
-    if (!file) return lastError();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
-    const std::error_code error = written ? std::error_code{} : lastError();
-    std::fclose(file);
-    return error;
+bool namesFile(const std::string& path, int file) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(file, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+/// Opens the file, made if missing, once no other writer holds it. One that waited while the holder renamed
+/// it away finds another file at the path, and tries again.
+int openLocked(const std::string& path, std::error_code& error) {
+    for (;;) {
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (file < 0) {
+            error = lastError();
+            return -1;
+        }
+        if (flock(file, LOCK_EX) != 0) {
+            // Where there are no locks, one game at a time still writes safely.
+            if (errno != EINTR) return file;
+        } else if (namesFile(path, file)) {
+            return file;
+        }
+        close(file);
+    }
+}
+
+std::error_code writeAll(int file, std::string_view bytes) {
+    if (ftruncate(file, 0) != 0) return lastError();
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return lastError();
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return fdatasync(file) == 0 ? std::error_code{} : lastError();
 }
 
 }  // namespace
@@ -41,11 +70,26 @@ std::error_code replaceWholeFile(const std::string& path, std::string_view bytes
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
-    // Two running games must not write into one temporary file.
-    const std::string temporary = path + ".new" + std::to_string(getpid());
-    std::error_code error = writeAndSync(temporary, bytes);
-    if (!error) fs::rename(temporary, path, error);
-    if (error) fs::remove(temporary, ignored);
+    // Every writer uses the one temporary name, so that however often a game is killed while writing, one
+    // file at most is left beside the path. The lock keeps two running games out of it at once.
+    const std::string temporary = path + ".new";
+    std::error_code error;
+    const int file = openLocked(temporary, error);
+    if (file < 0) return error;
+    error = writeAll(file, bytes);
+    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
+    if (error) unlink(temporary.c_str());
+    close(file);
+    return error;
+}
+
+std::error_code renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return lastError();
+    // A file system that cannot be asked not to replace.
+    std::error_code error;
+    if (fs::exists(to, error)) return std::make_error_code(std::errc::file_exists);
+    fs::rename(from, to, error);
     return error;
 }
 
