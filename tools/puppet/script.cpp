@@ -1,6 +1,8 @@
 #include "puppet/script.h"
 
 #include <cxxabi.h>
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -35,9 +37,27 @@ std::string jsonObject(WriteMembers writeMembers) {
     return buffer.GetString();
 }
 
+/// Names and texts from a server may hold bytes that are not UTF-8. Each such byte is written as U+FFFD, so
+/// that every answer is valid JSON.
+void writeString(Json& json, std::string_view text) {
+    std::string valid;
+    for (std::size_t at = 0; at < text.size();) {
+        rapidjson::MemoryStream rest(text.data() + at, text.size() - at);
+        unsigned character = 0;
+        if (rapidjson::UTF8<>::Decode(rest, &character)) {
+            valid += text.substr(at, rest.Tell());
+            at += rest.Tell();
+        } else {
+            valid += "\uFFFD";
+            ++at;
+        }
+    }
+    json.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+}
+
 void writeText(Json& json, const char* key, const std::string& text) {
     json.Key(key);
-    json.String(text.c_str());
+    writeString(json, text);
 }
 
 void writeInt(Json& json, const char* key, int number) {
@@ -63,7 +83,7 @@ void writeNumbers(Json& json, const char* key, std::initializer_list<float> numb
 void writeTexts(Json& json, const char* key, const std::vector<std::string>& texts) {
     json.Key(key);
     json.StartArray();
-    for (const std::string& text : texts) json.String(text.c_str());
+    for (const std::string& text : texts) writeString(json, text);
     json.EndArray();
 }
 
