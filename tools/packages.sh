@@ -15,7 +15,7 @@ play_packages=(
 check_packages=(
     "${play_packages[@]}"
     clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    xvfb xauth xdotool default-jdk-headless
+    xvfb xauth xdotool default-jdk-headless desktop-file-utils
 )
 
 is_debian_12() {

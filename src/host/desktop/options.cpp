@@ -78,7 +78,7 @@ std::variant<Options, ExitStatus> parseOptions(int argc, const char* const* argv
         out << parser.help();
         return ExitStatus{};
     } catch (const CLI::ParseError& error) {
-        errors << parser.get_name() << ": " << error.what() << '\n';
+        errors << parser.get_name() << ": " << error.what() << " (try " << parser.get_name() << " --help)\n";
         return ExitStatus{kBadUsage};
     }
     options.size = parseSize(size);

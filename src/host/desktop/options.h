@@ -23,7 +23,7 @@ struct ExitStatus {
     int code = 0;
 };
 
-/// Prints the help, or a one-line error, in place of giving options.
+/// Prints the help, or a one-line error that points to it, in place of giving options.
 std::variant<Options, ExitStatus> parseOptions(int argc, const char* const* argv, std::ostream& out,
                                                std::ostream& errors);
 

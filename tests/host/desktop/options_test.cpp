@@ -43,7 +43,7 @@ TEST_F(CommandLine, HelpNamesEveryOption) {
     }
 }
 
-TEST_F(CommandLine, ABadValueGetsOneLineThatNamesItsOption) {
+TEST_F(CommandLine, AMistakeGetsOneLineThatNamesItsOptionAndPointsToTheHelp) {
     const Words cases[] = {
         {"--size"},
         {"--size", "1024"},
@@ -56,12 +56,15 @@ TEST_F(CommandLine, ABadValueGetsOneLineThatNamesItsOption) {
         {"--server", "asset://other"},
         {"--store-url", "file:///etc/passwd"},
         {"--colour"},
+        {"--bogus", "--size", "800x600"},
+        {"stray"},
     };
     for (const Words& words : cases) {
         SCOPED_TRACE(words.back());
         EXPECT_NE(std::get<ExitStatus>(parse(words)).code, 0);
         const std::string option(words.front(), std::strcspn(words.front(), "="));
-        EXPECT_THAT(errors_.str(), testing::MatchesRegex("[^\n]*" + option + "[^\n]*\n"));
+        EXPECT_THAT(errors_.str(), testing::MatchesRegex("lunas-workshop: [^\n]*" + option +
+                                                         "[^\n]* \\(try lunas-workshop --help\\)\n"));
     }
 }
 
