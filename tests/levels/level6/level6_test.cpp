@@ -114,7 +114,7 @@ TEST_F(Level6, TheCircleIsChalkedInOrderAndKeepsItsProgress) {
     screenshot("chalk_circle");
 }
 
-// Each release of the chalk calls the scissors, and so does the end of the line, 3 s after its start.
+// However the chalk is released, the scissors come back with the end of the line, 3 s after its start.
 TEST_F(Level6, TheScissorsReturnHoweverTheChalkIsReleasedAtTheFoldLine) {
     struct Case {
         int idleReleases;
@@ -140,13 +140,55 @@ TEST_F(Level6, TheScissorsReturnHoweverTheChalkIsReleasedAtTheFoldLine) {
     }
 }
 
+// The scissors come once, with the end of the line: they are heard as they appear, and stay where they land.
 TEST_F(Level6, ALateReleaseOfTheChalkBringsNoSecondPairOfScissors) {
+    constexpr const char* kArrival = "daojuchuxian.mp3";
+    for (const Seconds release : {0.5_s, 2.9_s, 3.5_s, 4.5_s}) {
+        SCOPED_TRACE(Message() << "chalk released " << release << " s after the line began");
+        openLevel(6);
+        const Vec2 basket = reachBeside("iju_jd", "jianxia_yuan")->position();
+        ASSERT_TRUE(grab(reachBeside("iju_fenbi", "iju_x2"), kChalkTip));
+        const Node* scissors = named("sy/iju_jd");
+        audio().takeSounds();
+        touchWithTip(named("iju_x2"));
+
+        // When each thing first happened: only the landing should.
+        std::vector<Seconds> arrivals;
+        std::optional<Seconds> landed, heardUnseen, seenUnheard, movedAfterLanding;
+        const auto note = [](std::optional<Seconds>& first, Seconds time) { first = first.value_or(time); };
+        bool held = true;
+        for (Seconds time = kStep; time < 6; time += kStep) {
+            if (held && time >= release) {
+                lift();
+                held = false;
+            } else {
+                step();
+            }
+            const bool seen = shown("sy/iju_jd") == scissors && scissors->opacity() == 255;
+            for (const std::string& sound : audio().takeSounds()) {
+                if (!sound.ends_with(kArrival)) continue;
+                arrivals.push_back(time);
+                if (!seen) note(heardUnseen, time);
+            }
+            if (arrivals.empty() && seen) note(seenUnheard, time);
+            if (landed && distance(scissors->position(), basket) > 0.5f) note(movedAfterLanding, time);
+            if (!landed && !arrivals.empty() && distance(scissors->position(), basket) < 0.5f) landed = time;
+        }
+        EXPECT_THAT(arrivals, ElementsAre(DoubleNear(3, 2 * kStep)));
+        EXPECT_EQ(heardUnseen, std::nullopt);
+        EXPECT_EQ(seenUnheard, std::nullopt);
+        EXPECT_THAT(landed, Optional(Lt(4)));
+        EXPECT_EQ(movedAfterLanding, std::nullopt) << "pulled away from the basket";
+        EXPECT_NE(usable("sy/iju_jd"), nullptr);
+    }
+
     openLevel(6);
     ASSERT_TRUE(grab(reachBeside("iju_fenbi", "iju_x2"), kChalkTip));
     touchWithTip(named("iju_x2"));
     pass(2.9_s);
     lift();
     pass(0.8_s);
+    screenshot("scissors_arriving");
     ASSERT_TRUE(grab(usable("sy/iju_jd")));
     EXPECT_EQ(shown("sy/iju_jd"), nullptr);
 }
