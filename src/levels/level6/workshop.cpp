@@ -56,8 +56,9 @@ void ZUPAGK6ZhiZuoView::onDragMoved(Node* tool, Vec2 probe) {
     if (tool == cotton()) stuffAt(probe);
 }
 
+// At the fold line the scissors come with the line's end alone, so that they arrive once.
 void ZUPAGK6ZhiZuoView::onDragReleased(Node* tool) {
-    if (tool == chalk() && !nextDash()) offerScissors();
+    if (tool == chalk() && chalkMode_ == ChalkMode::Circle && !nextDash()) offerScissors();
     if (tool == iron() && ironCount_ == kIronStrokes) offerChalk();
 }
 
@@ -146,13 +147,10 @@ void ZUPAGK6ZhiZuoView::chalkCircleAt(Vec2 point) {
     particles().addWanChengXiaoParticle(dashedCircle());
 }
 
-// This follows every release of the chalk from now on, so the scissors may already be in the hand.
 void ZUPAGK6ZhiZuoView::offerScissors() {
     ui("1/yifu_yunping")->setVisible(false);
     showNodes(ui("1"), {"iju_jian2", "jianxia_yuan"});
-    run(after(1_s, [this] {
-        if (getDropNode() != scissors()) effects().addToolEffect(scissors());
-    }));
+    run(bringToolAfter(1_s, scissors()));
 }
 
 }  // namespace levels

@@ -1,3 +1,4 @@
+#include "engine/widgets/menu.h"
 #include "frame/data_manager.h"
 #include "kit/hints/swipe_guide.h"
 #include "kit/lists/item_list.h"
@@ -14,6 +15,18 @@ using support::kMiddle;
 
 namespace {
 
+float paintedWith(int pattern) {
+    return kit::Canvas{"uhy_6/st/iju_dian1.png"}.percentOf("uhy_6/sy/sy/iju_dian1_" +
+                                                           std::to_string(pattern) + ".png");
+}
+
+bool isSeen(const Node* node) {
+    for (; node; node = node->parent()) {
+        if (!node->isVisible() || node->opacity() == 0) return false;
+    }
+    return true;
+}
+
 using Level6AtShape = support::LevelShapeFixture;
 AT_EVERY_WINDOW_SHAPE(Level6AtShape);
 
@@ -23,6 +36,44 @@ TEST_P(Level6AtShape, IsWonFromTheMap) {
     EXPECT_TRUE(shown("kaixin") && !shown("bukaixin"));
     EXPECT_NEAR(named("nainai")->x(), 553, 0.5f);
     EXPECT_GT(named("huai")->boxInWindow().left(), GetParam().width);
+}
+
+// Between strokes the brush lies on the painter's stool, which stands on the boards beside the cushion, clear
+// of the buttons and the list; from there it reaches all of the cushion with the finger inside the window.
+TEST_P(Level6AtShape, TheBrushRestsOnItsStoolWithinReachOfTheWholeCushion) {
+    // Where the boards meet the railing in the porch picture, in shares of its height from the bottom.
+    constexpr float kFarEdgeOfTheBoards = 243.9f / 680;
+    openLevel(6, GetParam());
+    const Node* brush = reach("shuazi");
+    ASSERT_NE(named("stool"), nullptr) << "something to put the brush down on";
+    const Rect window{{}, GetParam()}, stool = named("stool")->boxInWindow();
+    const auto porch = nodesWhere([](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        return sprite && sprite->picture() == "uhy_6/porch.png";
+    });
+    ASSERT_THAT(porch, SizeIs(1));
+    const Rect picture = porch[0]->boxInWindow();
+    EXPECT_LT(stool.bottom(), picture.bottom() + picture.size.height * kFarEdgeOfTheBoards);
+    EXPECT_TRUE(stool.contains(brush->positionInWindow()));
+
+    std::vector<Rect> buttons{openList()->ui("quyu")->boxInWindow()};
+    for (const Node* button :
+         nodesWhere([](Node& node) { return dynamic_cast<MenuItem*>(&node) && isSeen(&node); })) {
+        buttons.push_back(button->boxInWindow());
+    }
+    // A whole rock of the brush.
+    for (Seconds time = 0; time < 1; time += kStep) {
+        const Rect rest = brush->boxInWindow();
+        EXPECT_TRUE(rest.left() >= 0 && rest.bottom() >= 0 && rest.right() <= window.right() &&
+                    rest.top() <= window.top());
+        for (const Rect& button : buttons) EXPECT_FALSE(rest.intersects(button)) << "at " << time << " s";
+        step();
+    }
+    screenshot("brush_at_rest");
+
+    const int pattern = DataManager::getInstance()->getGK6HuaWenZUPAGAME();
+    ASSERT_TRUE(scribble(brush, named("dian1"), kBrushTip));
+    EXPECT_GT(paintedWith(pattern), 99);
 }
 
 class Level6 : public support::LevelFixture {
@@ -42,11 +93,6 @@ protected:
     void reachPatterns() {
         ASSERT_TRUE(playUntil([&] { return view<kit::AutoMoveListView>()->isVisible(); }));
         pass(0.6_s);
-    }
-
-    static float paintedWith(int pattern) {
-        return kit::Canvas{"uhy_6/st/iju_dian1.png"}.percentOf("uhy_6/sy/sy/iju_dian1_" +
-                                                               std::to_string(pattern) + ".png");
     }
 };
 
@@ -114,7 +160,7 @@ TEST_F(Level6, TheCircleIsChalkedInOrderAndKeepsItsProgress) {
     screenshot("chalk_circle");
 }
 
-// Each release of the chalk calls the scissors, and so does the end of the line, 3 s after its start.
+// However the chalk is released, the scissors come back with the end of the line, 3 s after its start.
 TEST_F(Level6, TheScissorsReturnHoweverTheChalkIsReleasedAtTheFoldLine) {
     struct Case {
         int idleReleases;
@@ -140,13 +186,55 @@ TEST_F(Level6, TheScissorsReturnHoweverTheChalkIsReleasedAtTheFoldLine) {
     }
 }
 
+// The scissors come once, with the end of the line: they are heard as they appear, and stay where they land.
 TEST_F(Level6, ALateReleaseOfTheChalkBringsNoSecondPairOfScissors) {
+    constexpr const char* kArrival = "daojuchuxian.mp3";
+    for (const Seconds release : {0.5_s, 2.9_s, 3.5_s, 4.5_s}) {
+        SCOPED_TRACE(Message() << "chalk released " << release << " s after the line began");
+        openLevel(6);
+        const Vec2 basket = reachBeside("iju_jd", "jianxia_yuan")->position();
+        ASSERT_TRUE(grab(reachBeside("iju_fenbi", "iju_x2"), kChalkTip));
+        const Node* scissors = named("sy/iju_jd");
+        audio().takeSounds();
+        touchWithTip(named("iju_x2"));
+
+        // When each thing first happened: only the landing should.
+        std::vector<Seconds> arrivals;
+        std::optional<Seconds> landed, heardUnseen, seenUnheard, movedAfterLanding;
+        const auto note = [](std::optional<Seconds>& first, Seconds time) { first = first.value_or(time); };
+        bool held = true;
+        for (Seconds time = kStep; time < 6; time += kStep) {
+            if (held && time >= release) {
+                lift();
+                held = false;
+            } else {
+                step();
+            }
+            const bool seen = shown("sy/iju_jd") == scissors && scissors->opacity() == 255;
+            for (const std::string& sound : audio().takeSounds()) {
+                if (!sound.ends_with(kArrival)) continue;
+                arrivals.push_back(time);
+                if (!seen) note(heardUnseen, time);
+            }
+            if (arrivals.empty() && seen) note(seenUnheard, time);
+            if (landed && distance(scissors->position(), basket) > 0.5f) note(movedAfterLanding, time);
+            if (!landed && !arrivals.empty() && distance(scissors->position(), basket) < 0.5f) landed = time;
+        }
+        EXPECT_THAT(arrivals, ElementsAre(DoubleNear(3, 2 * kStep)));
+        EXPECT_EQ(heardUnseen, std::nullopt);
+        EXPECT_EQ(seenUnheard, std::nullopt);
+        EXPECT_THAT(landed, Optional(Lt(4)));
+        EXPECT_EQ(movedAfterLanding, std::nullopt) << "pulled away from the basket";
+        EXPECT_NE(usable("sy/iju_jd"), nullptr);
+    }
+
     openLevel(6);
     ASSERT_TRUE(grab(reachBeside("iju_fenbi", "iju_x2"), kChalkTip));
     touchWithTip(named("iju_x2"));
     pass(2.9_s);
     lift();
     pass(0.8_s);
+    screenshot("scissors_arriving");
     ASSERT_TRUE(grab(usable("sy/iju_jd")));
     EXPECT_EQ(shown("sy/iju_jd"), nullptr);
 }
