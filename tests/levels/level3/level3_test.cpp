@@ -200,6 +200,23 @@ TEST_F(Level3, PiecesDroppedInTheWrongPlaceFlyBackAndCountNothing) {
     }
 }
 
+TEST_F(Level3, FittedTubesSlideOntoTheStandWhereTheLayoutPutsThem) {
+    for (const auto& [tool, seat] :
+         {std::pair{"zhitong_da_sy", "zhitong_da"}, {"zhitong_xiao_sy", "zhitong_xiao"}}) {
+        SCOPED_TRACE(tool);
+        const Node* piece = reach(tool);
+        const Node* place = named(seat);
+        const Vec2 onTheStand = place->positionInWindow();
+        ASSERT_TRUE(grab(piece));
+        slideTo(centerOf(place));
+        ASSERT_TRUE(usable(seat));
+        pass(1.1_s);
+        screenshot(std::string("level3_fitted_") + seat);
+        EXPECT_THAT(place->positionInWindow(), IsAt(onTheStand));
+        lift();
+    }
+}
+
 TEST_F(Level3, EachPatternGoesOnTheTelescopeAndTheFirstBringsOk) {
     ASSERT_TRUE(playUntil([this] { return openList(); }));
     EXPECT_FALSE(shown("huawen") || shown("btn_ok"));
