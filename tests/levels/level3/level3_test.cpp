@@ -1,3 +1,6 @@
+#include <numbers>
+
+#include "engine/render/image.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/slider.h"
 #include "frame/data_manager.h"
@@ -23,6 +26,9 @@ constexpr Vec2 kBeamEnd{0.05f, 0.09f};
 constexpr Vec2 kBristles{0.15f, 0.42f};
 constexpr Vec2 kBlade{0, 1};
 constexpr Vec2 kNowhere{760, 560};
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr Color kCutMark{0xf2, 0x50, 0x7a};
+constexpr Color kOutline{0x5b, 0x3a, 0x36};
 
 class Level3 : public support::LevelFixture {
 protected:
@@ -54,6 +60,51 @@ protected:
 
     static float gluedPercent() {
         return Canvas{"uhy_3/1/iju_zhibanda0.png"}.percentOf("uhy_3/1/iju_zhibanda1.png");
+    }
+
+    /// The radius, in window points, of the dashed cutting mark drawn around the cut point: along each ray
+    /// from the point, the first pixel of the mark's colour before the blank's outline.
+    float drawnMarkRadius(const Node* point) {
+        const auto near = [](Color pixel, Color colour) {
+            return std::abs(pixel.red - colour.red) + std::abs(pixel.green - colour.green) +
+                       std::abs(pixel.blue - colour.blue) <
+                   60;
+        };
+        const Image screen = game().picture();
+        const Vec2 centre = point->positionInWindow();
+        std::vector<float> radii;
+        for (int degrees = 0; degrees < 360; degrees += 3) {
+            const Vec2 ray = Vec2{std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
+            for (float radius = 4; radius < 150; radius += 0.5f) {
+                const Vec2 at = centre + ray * radius;
+                const Color pixel =
+                    screen.at(static_cast<int>(at.x), screen.height() - 1 - static_cast<int>(at.y));
+                if (near(pixel, kOutline)) break;
+                if (near(pixel, kCutMark)) {
+                    radii.push_back(radius);
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(radii.size(), 40u) << "the mark is a dashed circle";
+        if (radii.empty()) return 0;
+        std::ranges::nth_element(radii, radii.begin() + radii.size() / 2);
+        return radii[radii.size() / 2];
+    }
+
+    /// Brings the beam's end from beside the blank onto its mark and once round along it.
+    void traceMarkWithBeam(const Node* point) {
+        // The first pixel found lies on the inner edge of the stroke.
+        const float radius = drawnMarkRadius(point) + 1;
+        const Vec2 centre = point->positionInWindow();
+        ASSERT_GT(radius, 20) << "a mark, not the sparkle in the middle";
+        ASSERT_TRUE(grab(usable("ygt_jiguang"), kBeamEnd));
+        moveTipTo(centre + Vec2{radius + 90, 0});
+        for (int degrees = 0; degrees <= 360 && heldCopy(); degrees += 4) {
+            const float angle = static_cast<float>(degrees) * kPi / 180;
+            moveTipTo(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, 4);
+        }
+        letGo();
     }
 
     static long sparklesOn(const std::string& name) {
@@ -116,6 +167,21 @@ TEST_F(Level3, LaserCutsOnlyWithItsBeamOnTheLivePoint) {
     }
     EXPECT_EQ(sparklesOn("node1"), 1);
     EXPECT_TRUE(shown("jingpian_old") && shown("jingtong") && usable("ygt_jiguang"));
+}
+
+TEST_F(Level3, TracingTheDrawnMarkWithTheBeamCutsEachLens) {
+    const std::pair<const char*, const char*> lenses[] = {{"node/node1", "jingpian_old"},
+                                                          {"node/node2", "jingtong"}};
+    for (const auto& [point, material] : lenses) {
+        SCOPED_TRACE(material);
+        reach("ygt_jiguang");
+        pass(1_s);
+        screenshot(std::string("level3_mark_on_") + material);
+        traceMarkWithBeam(named(point));
+        EXPECT_FALSE(shown(material));
+        ASSERT_TRUE(waitUntil([this] { return usable("ygt_jiguang") || shown("2/zhiban"); }));
+    }
+    EXPECT_TRUE(waitFor("2/zhiban"));
 }
 
 TEST_F(Level3, HintSparkleStaysOnATargetThatIsStillSlidingIn) {
