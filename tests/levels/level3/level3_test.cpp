@@ -340,17 +340,53 @@ TEST_F(Level3, OnePhotoIsTakenAndOkFollowsIt) {
     EXPECT_TRUE(usable("btn_ok"));
 }
 
-TEST_P(Level3AtShape, SkyCoversTheWindowAndMoonsComeRoundUnseen) {
+TEST_P(Level3AtShape, SkyCoversTheWindowAndMoonsComeRoundUnseenAtTheRim) {
     openLevel(3, GetParam());
     playUntilUsable("slider");
     const Rect sky = shown("tiankong")->boxInWindow();
     EXPECT_TRUE(sky.left() < 1 && sky.bottom() < 1 && sky.right() > GetParam().width - 1 &&
                 sky.top() > GetParam().height - 1);
 
+    const Rect rim = shown("rim")->boxInWindow();
     const Node* moon = shown("yue1");
-    ASSERT_TRUE(waitUntil([&] { return moon->boxInWindow().right() < 2; }));
+    ASSERT_TRUE(waitUntil([&] { return moon->boxInWindow().right() < rim.left() + 2; }));
     step(4);
-    EXPECT_NEAR(moon->boxInWindow().left(), GetParam().width, 6);
+    EXPECT_NEAR(moon->boxInWindow().left(), rim.right(), 6);
+}
+
+// The sky is drawn once as it is and once without its parts; outside the rim the two must not differ by more
+// than the rounding of a blend.
+TEST_F(Level3, NothingOfTheNightSkyShowsOutsideTheRim) {
+    const auto differs = [](Color one, Color other) {
+        return std::max({std::abs(one.red - other.red), std::abs(one.green - other.green),
+                         std::abs(one.blue - other.blue)}) > 4;
+    };
+    for (const Size window : {Size{1024, 768}, Size{2520, 1080}}) {
+        SCOPED_TRACE(window.width);
+        openLevel(3, window);
+        playUntilUsable("slider");
+        const Rect rim = shown("rim")->boxInWindow();
+        const Vec2 centre = rim.center();
+        const float radius = rim.size.width / 2;
+        // Moments spread over a moon's whole way round.
+        for (int moment = 0; moment < 4; ++moment) {
+            const Image sky = game().picture();
+            for (const char* part : {"tiankong", "xingxing", "yue1", "yue2"}) named(part)->setVisible(false);
+            const Image withoutSky = game().picture();
+            for (const char* part : {"tiankong", "xingxing", "yue1", "yue2"}) named(part)->setVisible(true);
+            long showing = 0;
+            for (int y = 0; y < sky.height(); ++y) {
+                for (int x = 0; x < sky.width(); ++x) {
+                    const Vec2 point(static_cast<float>(x) + 0.5f,
+                                     static_cast<float>(sky.height() - y) - 0.5f);
+                    showing +=
+                        (point - centre).length() > radius && differs(sky.at(x, y), withoutSky.at(x, y));
+                }
+            }
+            EXPECT_EQ(showing, 0) << "pixels of the sky outside the rim, moment " << moment;
+            pass(7_s);
+        }
+    }
 }
 
 TEST_F(Level3, LeavingInTheMiddleStartsClean) {
