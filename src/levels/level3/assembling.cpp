@@ -93,10 +93,12 @@ void ZUPAGK3PinZhuangView::fitSmallTube() {
 void ZUPAGK3PinZhuangView::slideHome(const Tube& tube) {
     Node* seat = part(tube.seat);
     retireDraggedTool();
+    // Settled before the slide starts, since settling stops the seat's actions.
+    settle(seat);
     seat->setPosition(seat->position() + tube.slidesFrom);
     seat->run(easeInOut(5, moveBy(1_s, -tube.slidesFrom)));
     sounds().playAddTool();
-    markFitted(seat);
+    particles().addWanChengXiaoParticle(seat);
 }
 
 }  // namespace levels

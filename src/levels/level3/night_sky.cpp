@@ -50,13 +50,13 @@ void ZUPAGK3YeKongView::offerSlider() {
     appear(slider());
 }
 
-// A moon that has left the window comes in again from the right.
+// A moon that has left the telescope's rim comes in again from the right. Beyond the rim it is hidden, so
+// wrapping at the window's edges would keep it out of sight for long on a wide window.
 void ZUPAGK3YeKongView::driftMoon(Node* moon) const {
-    const float left = getUINode()->toLocal({0, 0}).x;
-    const float right = getUINode()->toLocal({windowSize().width, windowSize().height}).x;
+    const Rect rim = ui("rim")->box();
     const float halfWidth = moon->size().width / 2;
     const float x = moon->x() - kMoonDriftPerStep;
-    moon->setX(x < left - halfWidth ? right + halfWidth : x);
+    moon->setX(x < rim.left() - halfWidth ? rim.right() + halfWidth : x);
 }
 
 // Everything in the sky lies under a blurred likeness of itself.

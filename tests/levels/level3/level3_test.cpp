@@ -1,3 +1,6 @@
+#include <numbers>
+
+#include "engine/render/image.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/slider.h"
 #include "frame/data_manager.h"
@@ -23,6 +26,9 @@ constexpr Vec2 kBeamEnd{0.05f, 0.09f};
 constexpr Vec2 kBristles{0.15f, 0.42f};
 constexpr Vec2 kBlade{0, 1};
 constexpr Vec2 kNowhere{760, 560};
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr Color kCutMark{0xf2, 0x50, 0x7a};
+constexpr Color kOutline{0x5b, 0x3a, 0x36};
 
 class Level3 : public support::LevelFixture {
 protected:
@@ -54,6 +60,51 @@ protected:
 
     static float gluedPercent() {
         return Canvas{"uhy_3/1/iju_zhibanda0.png"}.percentOf("uhy_3/1/iju_zhibanda1.png");
+    }
+
+    /// The radius, in window points, of the dashed cutting mark drawn around the cut point: along each ray
+    /// from the point, the first pixel of the mark's colour before the blank's outline.
+    float drawnMarkRadius(const Node* point) {
+        const auto near = [](Color pixel, Color colour) {
+            return std::abs(pixel.red - colour.red) + std::abs(pixel.green - colour.green) +
+                       std::abs(pixel.blue - colour.blue) <
+                   60;
+        };
+        const Image screen = game().picture();
+        const Vec2 centre = point->positionInWindow();
+        std::vector<float> radii;
+        for (int degrees = 0; degrees < 360; degrees += 3) {
+            const Vec2 ray = Vec2{std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
+            for (float radius = 4; radius < 150; radius += 0.5f) {
+                const Vec2 at = centre + ray * radius;
+                const Color pixel =
+                    screen.at(static_cast<int>(at.x), screen.height() - 1 - static_cast<int>(at.y));
+                if (near(pixel, kOutline)) break;
+                if (near(pixel, kCutMark)) {
+                    radii.push_back(radius);
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(radii.size(), 40u) << "the mark is a dashed circle";
+        if (radii.empty()) return 0;
+        std::ranges::nth_element(radii, radii.begin() + radii.size() / 2);
+        return radii[radii.size() / 2];
+    }
+
+    /// Brings the beam's end from beside the blank onto its mark and once round along it.
+    void traceMarkWithBeam(const Node* point) {
+        // The first pixel found lies on the inner edge of the stroke.
+        const float radius = drawnMarkRadius(point) + 1;
+        const Vec2 centre = point->positionInWindow();
+        ASSERT_GT(radius, 20) << "a mark, not the sparkle in the middle";
+        ASSERT_TRUE(grab(usable("ygt_jiguang"), kBeamEnd));
+        moveTipTo(centre + Vec2{radius + 90, 0});
+        for (int degrees = 0; degrees <= 360 && heldCopy(); degrees += 4) {
+            const float angle = static_cast<float>(degrees) * kPi / 180;
+            moveTipTo(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, 4);
+        }
+        letGo();
     }
 
     static long sparklesOn(const std::string& name) {
@@ -116,6 +167,21 @@ TEST_F(Level3, LaserCutsOnlyWithItsBeamOnTheLivePoint) {
     }
     EXPECT_EQ(sparklesOn("node1"), 1);
     EXPECT_TRUE(shown("jingpian_old") && shown("jingtong") && usable("ygt_jiguang"));
+}
+
+TEST_F(Level3, TracingTheDrawnMarkWithTheBeamCutsEachLens) {
+    const std::pair<const char*, const char*> lenses[] = {{"node/node1", "jingpian_old"},
+                                                          {"node/node2", "jingtong"}};
+    for (const auto& [point, material] : lenses) {
+        SCOPED_TRACE(material);
+        reach("ygt_jiguang");
+        pass(1_s);
+        screenshot(std::string("level3_mark_on_") + material);
+        traceMarkWithBeam(named(point));
+        EXPECT_FALSE(shown(material));
+        ASSERT_TRUE(waitUntil([this] { return usable("ygt_jiguang") || shown("2/zhiban"); }));
+    }
+    EXPECT_TRUE(waitFor("2/zhiban"));
 }
 
 TEST_F(Level3, HintSparkleStaysOnATargetThatIsStillSlidingIn) {
@@ -200,6 +266,23 @@ TEST_F(Level3, PiecesDroppedInTheWrongPlaceFlyBackAndCountNothing) {
     }
 }
 
+TEST_F(Level3, FittedTubesSlideOntoTheStandWhereTheLayoutPutsThem) {
+    for (const auto& [tool, seat] :
+         {std::pair{"zhitong_da_sy", "zhitong_da"}, {"zhitong_xiao_sy", "zhitong_xiao"}}) {
+        SCOPED_TRACE(tool);
+        const Node* piece = reach(tool);
+        const Node* place = named(seat);
+        const Vec2 onTheStand = place->positionInWindow();
+        ASSERT_TRUE(grab(piece));
+        slideTo(centerOf(place));
+        ASSERT_TRUE(usable(seat));
+        pass(1.1_s);
+        screenshot(std::string("level3_fitted_") + seat);
+        EXPECT_THAT(place->positionInWindow(), IsAt(onTheStand));
+        lift();
+    }
+}
+
 TEST_F(Level3, EachPatternGoesOnTheTelescopeAndTheFirstBringsOk) {
     ASSERT_TRUE(playUntil([this] { return openList(); }));
     EXPECT_FALSE(shown("huawen") || shown("btn_ok"));
@@ -257,17 +340,53 @@ TEST_F(Level3, OnePhotoIsTakenAndOkFollowsIt) {
     EXPECT_TRUE(usable("btn_ok"));
 }
 
-TEST_P(Level3AtShape, SkyCoversTheWindowAndMoonsComeRoundUnseen) {
+TEST_P(Level3AtShape, SkyCoversTheWindowAndMoonsComeRoundUnseenAtTheRim) {
     openLevel(3, GetParam());
     playUntilUsable("slider");
     const Rect sky = shown("tiankong")->boxInWindow();
     EXPECT_TRUE(sky.left() < 1 && sky.bottom() < 1 && sky.right() > GetParam().width - 1 &&
                 sky.top() > GetParam().height - 1);
 
+    const Rect rim = shown("rim")->boxInWindow();
     const Node* moon = shown("yue1");
-    ASSERT_TRUE(waitUntil([&] { return moon->boxInWindow().right() < 2; }));
+    ASSERT_TRUE(waitUntil([&] { return moon->boxInWindow().right() < rim.left() + 2; }));
     step(4);
-    EXPECT_NEAR(moon->boxInWindow().left(), GetParam().width, 6);
+    EXPECT_NEAR(moon->boxInWindow().left(), rim.right(), 6);
+}
+
+// The sky is drawn once as it is and once without its parts; outside the rim the two must not differ by more
+// than the rounding of a blend.
+TEST_F(Level3, NothingOfTheNightSkyShowsOutsideTheRim) {
+    const auto differs = [](Color one, Color other) {
+        return std::max({std::abs(one.red - other.red), std::abs(one.green - other.green),
+                         std::abs(one.blue - other.blue)}) > 4;
+    };
+    for (const Size window : {Size{1024, 768}, Size{2520, 1080}}) {
+        SCOPED_TRACE(window.width);
+        openLevel(3, window);
+        playUntilUsable("slider");
+        const Rect rim = shown("rim")->boxInWindow();
+        const Vec2 centre = rim.center();
+        const float radius = rim.size.width / 2;
+        // Moments spread over a moon's whole way round.
+        for (int moment = 0; moment < 4; ++moment) {
+            const Image sky = game().picture();
+            for (const char* part : {"tiankong", "xingxing", "yue1", "yue2"}) named(part)->setVisible(false);
+            const Image withoutSky = game().picture();
+            for (const char* part : {"tiankong", "xingxing", "yue1", "yue2"}) named(part)->setVisible(true);
+            long showing = 0;
+            for (int y = 0; y < sky.height(); ++y) {
+                for (int x = 0; x < sky.width(); ++x) {
+                    const Vec2 point(static_cast<float>(x) + 0.5f,
+                                     static_cast<float>(sky.height() - y) - 0.5f);
+                    showing +=
+                        (point - centre).length() > radius && differs(sky.at(x, y), withoutSky.at(x, y));
+                }
+            }
+            EXPECT_EQ(showing, 0) << "pixels of the sky outside the rim, moment " << moment;
+            pass(7_s);
+        }
+    }
 }
 
 TEST_F(Level3, LeavingInTheMiddleStartsClean) {
