@@ -11,4 +11,8 @@ void ZUPAGK2ListIconView::onClick() {
     scene()->callback(kChosenEvent);
 }
 
+std::string chosenEyesPicture() {
+    return numbered("uhy_2/jqr/uhy_yanjing", choices().getGK2YanJingZUPAGAME(), ".png");
+}
+
 }  // namespace levels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "levels/level_list_icon.h"
 
 namespace levels {
@@ -14,6 +16,9 @@ public:
     using LevelListIcon::onClick;
     void onClick() override;
 };
+
+/// The picture of the eyes chosen last; the robot's own before any choice.
+std::string chosenEyesPicture();
 
 /// The list of the robot's new eyes.
 class ZUPAGK2ListView final : public LevelList {

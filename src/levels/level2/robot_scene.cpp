@@ -43,7 +43,7 @@ void showBrokenEyes(const Node* layout, bool show) {
 
 Node* putOnChosenEyes(const Node* layout) {
     auto* eyes = layout->find<Sprite>("jqr/jqr/yanjinghao");
-    eyes->setPicture(numbered("uhy_2/jqr/uhy_yanjing", choices().getGK2YanJingZUPAGAME(), ".png"));
+    eyes->setPicture(chosenEyesPicture());
     eyes->setVisible(true);
     return eyes;
 }

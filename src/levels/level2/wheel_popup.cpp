@@ -1,5 +1,6 @@
 #include "levels/level2/wheel_popup.h"
 
+#include "levels/level2/eye_list.h"
 #include "levels/storyboard.h"
 
 namespace levels {
@@ -11,6 +12,8 @@ constexpr Seconds kTimePerTurn = 12;
 
 void ZUPAGK2LDView::onRun() {
     openTray("2_lvdai");
+    // The robot looks on with the eyes that the child has just given it.
+    ui<Sprite>("root/eyes")->setPicture(chosenEyesPicture());
 }
 
 void ZUPAGK2LDView::onPieceFitted(Node* spare, Node* wheel) {

@@ -1,6 +1,9 @@
+#include "engine/render/image.h"
+#include "engine/scene/sprite.h"
 #include "frame/button_layer.h"
 #include "frame/data_manager.h"
 #include "frame/loading_view.h"
+#include "kit/hints/swipe_guide.h"
 #include "kit/lists/item_list.h"
 #include "kit/lists/tool_box.h"
 #include "levels/level_scene.h"
@@ -96,6 +99,61 @@ TEST_F(Level1, ASeamIsSewnByTheNeedlesPointAndKeepsTheNeedleForAWhile) {
     passUntil(3.55_s);
     EXPECT_TRUE(grab(named("root/zhen")));
     EXPECT_EQ(shown("uhy_blx2"), nullptr);
+}
+
+// Whether the sprite's picture is solid at this point of its own space; faint edges are not.
+bool isSolidAt(const Sprite* sprite, const Image& picture, Vec2 point) {
+    const float across = point.x / sprite->size().width;
+    const int column =
+        static_cast<int>(std::floor((sprite->isFlipped() ? 1 - across : across) * picture.width()));
+    const int row = static_cast<int>(std::floor((1 - point.y / sprite->size().height) * picture.height()));
+    return picture.contains(column, row) && picture.at(column, row).alpha >= 128;
+}
+
+// The pixels of the stitches that a solid pixel of the cover hides.
+int hiddenPixels(const Sprite* stitches, const Sprite* cover) {
+    const Image seam = Image::load(stitches->picture());
+    const Image over = Image::load(cover->picture());
+    const Size size = stitches->size();
+    int hidden = 0;
+    for (int row = 0; row < seam.height(); ++row) {
+        for (int column = 0; column < seam.width(); ++column) {
+            const Vec2 point{(column + 0.5f) * size.width / seam.width(),
+                             (seam.height() - row - 0.5f) * size.height / seam.height()};
+            if (isSolidAt(stitches, seam, point) &&
+                isSolidAt(cover, over, cover->toLocal(stitches->toWindow(point))))
+                ++hidden;
+        }
+    }
+    return hidden;
+}
+
+struct SwipeHints {
+    const char* hand;
+    const char* scissors;
+    std::vector<const char*> seamsInSight;
+};
+
+// Either lower seam may be sewn last, so no swipe's arrow, hand or scissors may lie on a seam still there.
+TEST_F(Level1, TheSwipeHintsLeaveTheSewnSeamsInSight) {
+    reachSewing();
+    ASSERT_TRUE(playUntil([this] { return shown(kit::HuaDong::kName); }));
+    for (const SwipeHints& hints : {SwipeHints{"shou1", "jiantou_zuo", {"uhy_xuxian3", "uhy_xuxian4"}},
+                                    SwipeHints{"shou2", "jiantou_you", {"uhy_xuxian4"}}}) {
+        pass(0.6_s);
+        Node* arrow = static_cast<kit::HuaDong*>(shown(kit::HuaDong::kName))->ui("bg");
+        for (const char* seam : hints.seamsInSight) {
+            const auto* stitches = static_cast<Sprite*>(shown(seam));
+            ASSERT_NE(stitches, nullptr) << seam;
+            for (const Node* cover : {arrow, shown(hints.hand), shown(hints.scissors)}) {
+                ASSERT_NE(cover, nullptr);
+                EXPECT_EQ(hiddenPixels(stitches, static_cast<const Sprite*>(cover)), 0)
+                    << seam << " under " << cover->name();
+            }
+        }
+        screenshot(std::string("level1_swipe_") + hints.hand);
+        ASSERT_TRUE(traceSwipeGuide());
+    }
 }
 
 TEST_F(Level1, LeavingWithTheNeedleInHandLeavesNothingBehind) {

@@ -110,6 +110,20 @@ TEST_F(Level2, TheBrokenEyesGiveWayToEachChoiceAndTheLastOneStays) {
     EXPECT_THAT(audio().takeSounds(), AllOf(SizeIs(4), Each(EndsWith("gongzuo.mp3"))));
 }
 
+TEST_F(Level2, TheRobotOnTheTrackWearsTheEyesJustChosen) {
+    for (int number : {5, 2}) {
+        if (number != 5) openLevel(2);
+        ASSERT_TRUE(playUntil([this] { return openList(); }));
+        ASSERT_TRUE(chooseFromList(number));
+        ASSERT_TRUE(playUntil([this] { return shown("lvdai_view"); }));
+        pass(0.5_s);
+        screenshot(numbered("level2_track_eyes", number));
+        const auto* eyes = static_cast<frame::BaseView*>(shown("lvdai_view"))->ui<Sprite>("root/eyes");
+        ASSERT_TRUE(eyes && eyes->isVisible());
+        EXPECT_THAT(eyes->picture(), EndsWith(numbered("yanjing", number, ".png")));
+    }
+}
+
 TEST_F(Level2, LeavingWhileTheRobotCracklesLeavesNoSoundBehind) {
     ASSERT_TRUE(playUntil([this] { return !audio().loops().empty(); }));
     leave();
