@@ -30,15 +30,20 @@ struct Moment {
     bool (*reached)(LevelPlayer&);
 };
 
+bool panAtRest(LevelPlayer& player) {
+    const Node* pan = player.shown("root/guo");
+    return pan && !pan->parent()->hasActions();
+}
+
 const Moment kMoments[] = {
     {"home", 0, [](LevelPlayer& p) { return p.usable("kaishi") != nullptr; }},
     {"level1_sewing", 1, [](LevelPlayer& p) { return p.usable("root/zhen") != nullptr; }},
     {"level1_dressing", 1, [](LevelPlayer& p) { return p.openList() && p.usable("tool1/zhuangshi"); }},
     {"level2_screws", 2, [](LevelPlayer& p) { return p.usable("uhy_luosidao") != nullptr; }},
     {"level3_laser", 3, [](LevelPlayer& p) { return p.usable("ygt_jiguang") != nullptr; }},
-    // The pan has moved over to make room for the brush.
-    {"level4_painting", 4,
-     [](LevelPlayer& p) { return p.usable("sy/shua") && !p.named("root/guo")->parent()->hasActions(); }},
+    // The pan waits beside the colours, and then moves over to make room for the brush.
+    {"level4_colors", 4, [](LevelPlayer& p) { return p.openList() && panAtRest(p); }},
+    {"level4_painting", 4, [](LevelPlayer& p) { return p.usable("sy/shua") && panAtRest(p); }},
     {"level5_carving", 5, [](LevelPlayer& p) { return p.usable("root/qianbi") != nullptr; }},
     {"level6_machine", 6,
      [](LevelPlayer& p) {
