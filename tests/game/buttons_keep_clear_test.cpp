@@ -99,8 +99,13 @@ std::string describe(const Rect& box) {
     return text.str();
 }
 
+std::string sizeName(Size shape) {
+    return std::to_string(static_cast<int>(shape.width)) + "x" +
+           std::to_string(static_cast<int>(shape.height));
+}
+
 std::string nameOf(const Moment& moment, Size shape) {
-    return std::string(moment.name) + "_" + shapeName({shape, 0});
+    return std::string(moment.name) + "_" + sizeName(shape);
 }
 
 class ButtonsKeepClear : public LevelFixture, public testing::WithParamInterface<std::tuple<Moment, Size>> {
@@ -171,7 +176,7 @@ protected:
                 const Part& b = others[j];
                 if (a.box.intersects(b.box)) {
                     found.push_back(a.name + " " + describe(a.box) + " overlaps " + b.name + " " +
-                                    describe(b.box) + " at " + shapeName({shape(), 0}));
+                                    describe(b.box) + " at " + sizeName(shape()));
                 }
             }
         }
