@@ -30,7 +30,7 @@ constexpr float kSpotDiameter = 100;
 
 constexpr std::array kMachineParts{"3/iju_frj_xia", "3/frj_zhen", "3/frj_shang"};
 constexpr Vec2 kMachineAway{-800, 0};
-constexpr Vec2 kClothTarget{555, 292};
+constexpr Vec2 kClothTarget{595, 292};
 constexpr const char* kMachineSound = "Tamberlyn/zhen.mp3";
 /// From the inner ring out to the edge.
 constexpr Vec2 kSpoke{65, 0};

@@ -16,8 +16,8 @@ using support::IsAt;
 namespace {
 
 constexpr Vec2 kBristles{0.3f, 0.13f};
-constexpr Vec2 kPanAside{312, 300};
-constexpr Vec2 kPanCentered{512, 300};
+constexpr Vec2 kPanAside{338, 300};
+constexpr Vec2 kPanCentered{538, 300};
 constexpr const char* kColorCanvas = "uhy_4/guo/iju_yanse0.png";
 
 class Level4 : public support::LevelFixture {

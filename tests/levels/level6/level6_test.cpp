@@ -302,7 +302,7 @@ TEST_F(Level6, TwelveLumpsFillTheSpotsInTurnAndTheMachineSewsFor15Seconds) {
     pass(0.2_s);
     EXPECT_TRUE(isSwipeOffered());
     EXPECT_THAT(audio().loops(), IsEmpty());
-    EXPECT_THAT(named("bu")->position(), IsAt({620, 292}));
+    EXPECT_THAT(named("bu")->position(), IsAt({660, 292}));
     EXPECT_THAT(named("frj_zhen")->position(), IsAt(needleRest));
 }
 
