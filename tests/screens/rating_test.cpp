@@ -1,4 +1,8 @@
+#include "engine/core/director.h"
+#include "engine/files/settings.h"
+#include "frame/local_manager.h"
 #include "screens/menu_fixture.h"
+#include "screens/rating/rate_button.h"
 #include "screens/rating/rating_prompt.h"
 
 using namespace engine;
@@ -37,6 +41,29 @@ TEST_F(Rating, ComesOnEveryThirdVisitUntilThePlayerRates) {
 
     launch({.scene = Scene::Home});
     EXPECT_EQ(visitsUntilPrompt(), 0);
+}
+
+TEST_F(Rating, AHostWithoutARatingPageIsNeverAskedForARating) {
+    launch({.scene = Scene::Home, .answers = {{"hasRatingPage", "0"}, {"onCommon", std::nullopt}}});
+    waitFor("kefu");
+    EXPECT_FALSE(view<RateUsView>());
+    EXPECT_THAT(allNamed("common"), IsEmpty());
+    EXPECT_EQ(visitsUntilPrompt(), 0);
+    EXPECT_EQ(visitsUntilPrompt(), 0);
+}
+
+TEST_F(Rating, IsRememberedOnlyWhenThePageHasOpened) {
+    launch({.scene = Scene::Home, .answers = {{"onCommon", std::nullopt}}});
+    ASSERT_EQ(visitsUntilPrompt(), 3);
+    tap("queren");
+    pass(0.6_s);
+    EXPECT_FALSE(view<PingFenView>());
+    EXPECT_FALSE(director().settings().getBool(frame::kRatedKey));
+    ASSERT_EQ(visitsUntilPrompt(), 3);
+
+    host().setAnswer("onCommon", "");
+    tap("queren");
+    EXPECT_TRUE(director().settings().getBool(frame::kRatedKey));
 }
 
 TEST_F(Rating, KeepsTapsFromTheMapBeneath) {
