@@ -43,13 +43,19 @@ TEST_F(Rating, ComesOnEveryThirdVisitUntilThePlayerRates) {
     EXPECT_EQ(visitsUntilPrompt(), 0);
 }
 
+// A host from before the question, such as a Java program without the method, keeps its rating page.
 TEST_F(Rating, AHostWithoutARatingPageIsNeverAskedForARating) {
-    launch({.scene = Scene::Home, .answers = {{"hasRatingPage", "0"}, {"onCommon", std::nullopt}}});
-    waitFor("kefu");
-    EXPECT_FALSE(view<RateUsView>());
-    EXPECT_THAT(allNamed("common"), IsEmpty());
-    EXPECT_EQ(visitsUntilPrompt(), 0);
-    EXPECT_EQ(visitsUntilPrompt(), 0);
+    const std::pair<std::optional<std::string>, bool> answers[] = {
+        {"0", false}, {"1", true}, {std::nullopt, true}};
+    for (const auto& [answer, hasPage] : answers) {
+        SCOPED_TRACE(answer.value_or("missing"));
+        const puppet::TemporaryFolder home;
+        launch({.scene = Scene::Home, .home = home.path(), .answers = {{"hasRatingPage", answer}}});
+        waitFor("kefu");
+        EXPECT_EQ(view<RateUsView>() != nullptr, hasPage);
+        EXPECT_EQ(allNamed("common").empty(), !hasPage);
+        EXPECT_EQ(visitsUntilPrompt(), hasPage ? 3 : 0);
+    }
 }
 
 TEST_F(Rating, IsRememberedOnlyWhenThePageHasOpened) {
