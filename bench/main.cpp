@@ -31,6 +31,7 @@ const Section kSections[] = {
     {"memory", measureMemory},
     {"minimised", measureMinimised},
     {"assets", measureAssets},
+    {"policy", measurePolicyDialog},
     {"parts", [] { benchmark::RunSpecifiedBenchmarks(); }},
 };
 

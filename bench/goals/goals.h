@@ -12,6 +12,8 @@ void measurePlay(engine::Size window);
 void measureMemory();
 void measureMinimised();
 void measureAssets();
+/// Opening the privacy policy, bundled and as large as a server may send it.
+void measurePolicyDialog();
 
 /// The peak memory of a bare SDL window that shows one PNG.
 double bareWindowMebibytes();

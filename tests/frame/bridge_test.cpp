@@ -2,9 +2,13 @@
 
 #include "frame/bridge/host_callbacks.h"
 #include "frame/bridge/sdk_manager.h"
+#include "frame/button_layer.h"
 #include "frame/data_manager.h"
+#include "frame/loading_view.h"
 #include "frame/sound_manager.h"
 #include "frame/ui_layer.h"
+#include "kit/photo/photo_card.h"
+#include "promo/app_wall.h"
 #include "support/game_fixture.h"
 
 using namespace engine;
@@ -43,6 +47,41 @@ TEST_F(Bridge, BannerShowsWhileItIsBothWantedAndLoaded) {
 
     ScreenManager::getInstance()->changeScene(CURRENTSCENE::Map, false);
     EXPECT_FALSE(bannerShows());
+}
+
+TEST_F(Bridge, NothingBringsTheBannerBackOverThePhotoCard) {
+    onBannerSuccess();
+    ButtonLayer::getInstance()->onSave();
+    pass(0.5_s);
+    ASSERT_TRUE(view<kit::PrintScreenView>());
+
+    // Everything that asks for the banner back as it leaves: the exit dialog, the wall, the policy.
+    game().back();
+    pass(0.6_s);
+    tap(root().child<BaseView>("tuichu_view")->ui("close"));
+    root().addChild(create<promo::AppView>());
+    pass(0.6_s);
+    tap(view<promo::AppView>()->children().back()->child("close"));
+    sdk().onYinSiZhengCe();
+    pass(0.6_s);
+    tap("close");
+    pass(1_s);
+    sdk().showBanner();
+    EXPECT_FALSE(root().child("tuichu_view") || view<promo::AppView>());
+    EXPECT_FALSE(bannerShows());
+
+    tap(view<kit::PrintScreenView>()->ui("close"));
+    pass(1.5_s);
+    EXPECT_FALSE(view<kit::PrintScreenView>());
+    EXPECT_TRUE(bannerShows());
+
+    // A switch that takes the card away lets the next screen have the banner.
+    ButtonLayer::getInstance()->onSave();
+    pass(0.5_s);
+    ScreenManager::getInstance()->changeScene(CURRENTSCENE::AdsOnly, true);
+    ASSERT_TRUE(waitUntil([&] { return !view<LoadingView>(); }));
+    EXPECT_FALSE(view<kit::PrintScreenView>());
+    EXPECT_TRUE(bannerShows());
 }
 
 TEST_F(Bridge, BannerThatLoadsUnwantedWaitsForTheNextRequest) {

@@ -121,6 +121,8 @@ TEST_F(ScreenSwitch, EachScreenAsksTheHostForItsOwnAds) {
         std::vector<std::string> methods = host().takeMethods();
         EXPECT_EQ(methods.at(0), "hideBanner");
         std::erase(methods, "hideBanner");
+        // The home screen asks whether to show its rating button, which is no ad.
+        std::erase(methods, "hasRatingPage");
         EXPECT_EQ(methods, expected) << static_cast<int>(scene);
     }
 }

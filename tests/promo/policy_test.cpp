@@ -70,9 +70,9 @@ TEST_F(Policy, KeepsItsTouchesWhenAnotherFingerOpensAPopUpBehindIt) {
     EXPECT_FALSE(view<YinSiZhengCeKuangView>());
 }
 
-TEST_F(Policy, OfAHundredKilobytesScrollsToItsEnd) {
+TEST_F(Policy, ALongOneScrollsToItsEnd) {
     std::string html;
-    while (html.size() < 100'000)
+    while (html.size() < 15'000)
         html += "<p>Words that go on &amp; on, as legal texts do, line after line.</p>";
     server.answer(kPolicy, policyOf(html + "<p>The end.</p>"));
     start(Scene::Home);
@@ -96,6 +96,51 @@ TEST_F(Policy, OfAHundredKilobytesScrollsToItsEnd) {
     int ink = 0;
     for (int column = 100; column < 900; ++column) ink += picture.at(column, lastLine).red < 128;
     EXPECT_THAT(ink, AllOf(Gt(5), Lt(80)));
+}
+
+// Whatever a server sends within the size of an answer, the dialog opens at once on lines of text.
+TEST_F(Policy, AsLargeAsAServerMaySendShowsItsBeginningOnLines) {
+    const auto filled = [](const std::string& piece) {
+        std::string html;
+        while (html.size() + piece.size() < (4 << 20) - 64) html += piece;
+        return html;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"one word", filled("w")},
+        {"Thai without a space", filled("กิ่งไม้")},
+        {"line breaks, then a word", filled("<br/>") + "ends"},
+        {"words", filled("<p>Words that go on &amp; on, as legal texts do, line after line.</p>")}};
+    for (const auto& [what, html] : cases) {
+        SCOPED_TRACE(what);
+        server.answer(kPolicy, policyOf(html));
+        launch({.scene = Scene::Home, .server = server.address()});
+        awaitAnswers();
+        pass(1_s);
+        tap("yinsizhengce/face");
+        pass(0.5_s);
+        const auto* text = dynamic_cast<Label*>(shown("info"));
+        ASSERT_TRUE(text);
+        EXPECT_LT(text->text().size(), 100'000u);
+        EXPECT_THAT(text->text(), EndsWith("[…]"));
+        EXPECT_LE(text->textSize().width, text->area().width);
+        screenshot(std::string("policy_") + what);
+
+        // Ink on most rows below the bar: the page is neither blank nor one line cut off at its edge.
+        const Image picture = game().picture();
+        const Rect page = text->boxInWindow();
+        const int top = picture.height() - static_cast<int>(shown("tiao")->boxInWindow().bottom());
+        int rowsWithInk = 0, rows = 0;
+        for (int row = top + 20; row < picture.height() - 20; ++row, ++rows) {
+            int ink = 0;
+            for (int column = static_cast<int>(page.left()); column < static_cast<int>(page.right());
+                 ++column)
+                ink += picture.at(column, row).red < 128;
+            rowsWithInk += ink > 3;
+        }
+        if (!std::string_view(what).starts_with("line breaks")) {
+            EXPECT_GT(rowsWithInk, rows / 3);
+        }
+    }
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ TEST_P(MenuTexts, CanBeReadOnEveryScreen) {
     launch({.scene = Scene::Home});
     tap("kefu");
     expectReadable("service");
+    for (const char* answer : {"help_stuck", "help_language", "help_sound", "help_afresh"})
+        EXPECT_TRUE(shown(answer)) << answer;
+    EXPECT_THAT(dynamic_cast<Label&>(*shown("help_afresh")).text(), testing::HasSubstr("settings.xml"));
     tap("close");
     pass(0.6_s);
     tap("face");

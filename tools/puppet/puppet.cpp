@@ -18,6 +18,7 @@ Puppet::Puppet(const Options& options)
       runStep_(options.runStep) {
     host_.setAnswer("getLanguage", std::to_string(static_cast<int>(options.language)));
     host_.setAnswer("getSDPictures", home_ / "screenshot.png");
+    host_.setAnswer("hasRatingPage", "1");
     for (const auto& [method, answer] : options.answers) host_.setAnswer(method, answer);
 
     Application& application = frame::applicationInit();

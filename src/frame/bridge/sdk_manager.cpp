@@ -12,6 +12,7 @@
 #include "frame/language_manager.h"
 #include "frame/main_layer.h"
 #include "frame/screen_manager.h"
+#include "frame/ui_layer.h"
 #include "promo/app_manager.h"
 #include "screens/policy/policy_dialog.h"
 
@@ -52,6 +53,7 @@ void takeBannerRoomBack() {
 void SDKManager::showBanner() {
     if (ScreenManager::getInstance()->type() <= CURRENTSCENE::Map) return;
     if (DataManager::getInstance()->getBannerClose()) return;
+    if (UiLayer::getInstance()->hidesBanner()) return;
     if (bannerSuccess_) changeBanner();
     bannerVisible_ = true;
     host().call("showBanner");
@@ -103,8 +105,14 @@ void SDKManager::showCommon() {
     host().call("showCommon");
 }
 
-void SDKManager::onCommon() {
-    host().call("onCommon");
+bool SDKManager::onCommon() {
+    return host().invoke("onCommon", Host::kPlain, {}).has_value();
+}
+
+bool SDKManager::hasRatingPage() {
+    // A host that cannot tell, as one from before the question, is taken to have one.
+    const std::optional<std::string> answer = host().ask("hasRatingPage");
+    return !answer || std::strtol(answer->c_str(), nullptr, 10) != 0;
 }
 
 void SDKManager::onMore() {

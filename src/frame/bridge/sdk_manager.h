@@ -21,7 +21,8 @@ public:
     bool getBannerSuccess() const { return bannerSuccess_; }
     void setBannerSuccess(bool success) { bannerSuccess_ = success; }
 
-    /// Does nothing on the logo, home and map screens, nor once the player has closed the banner.
+    /// Does nothing on the logo, home and map screens, nor while a view hides the banner, nor once the player
+    /// has closed it.
     void showBanner();
     void hideBanner();
     /// Makes room for the banner under the screen.
@@ -34,8 +35,10 @@ public:
     void showInterstial();
     void showSplash();
     void showCommon();
-    /// Opens the store's rating page.
-    void onCommon();
+    /// Opens the store's rating page. False when the host has not opened one.
+    bool onCommon();
+    /// False when the host says that it has no rating page to open.
+    bool hasRatingPage();
     void onMore();
     void onExit();
     void onAllInit();

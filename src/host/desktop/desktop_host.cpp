@@ -10,13 +10,12 @@
 namespace host {
 namespace {
 
-void openInBrowser(const std::string& link) {
+/// False when it has not.
+bool openInBrowser(const std::string& link) {
     // Links come from a server, and xdg-open would just as well open a local file.
-    if (engine::isWebAddress(link)) {
-        startProgram({"xdg-open", link});
-    } else {
-        engine::logWarning("Not opening a link that is neither http nor https: %s", link.c_str());
-    }
+    if (engine::isWebAddress(link)) return startProgram({"xdg-open", link});
+    engine::logWarning("Not opening a link that is neither http nor https: %s", link.c_str());
+    return false;
 }
 
 }  // namespace
@@ -26,6 +25,7 @@ std::optional<std::string> DesktopHost::invoke(std::string_view method, std::str
     if (signature == kAnswersText) {
         if (method == "getLanguage") return std::to_string(static_cast<int>(userLanguage()));
         if (method == "getSDPictures") return prepareSnapshotFile();
+        if (method == "hasRatingPage") return storeUrl_.empty() ? "0" : "1";
     } else if (signature == kTakesText && (method == "onApp" || method == "onDownApp")) {
         openInBrowser(std::string(argument));
         return "";
@@ -39,7 +39,8 @@ bool DesktopHost::perform(std::string_view method) const {
     if (method == "onExit") {
         engine::director().quit();
     } else if (method == "onCommon" || method == "showCommon") {
-        if (!storeUrl_.empty()) openInBrowser(storeUrl_);
+        // The game stores that the player has rated only when a page has opened.
+        return !storeUrl_.empty() && openInBrowser(storeUrl_);
     } else if (method == "savePrintScreen") {
         savePhoto();
     } else if (method == "sendEmailPrintScreen") {

@@ -10,14 +10,14 @@ namespace host {
 /// The desktop's answers to the game's calls. It lacks the methods for ads, so there are none.
 class DesktopHost final : public engine::Host {
 public:
-    /// Without a store page the rating buttons open nothing.
+    /// Without a store page the host says that it has none, and lacks the methods that would open it.
     explicit DesktopHost(std::string storeUrl) : storeUrl_(std::move(storeUrl)) {}
 
     std::optional<std::string> invoke(std::string_view method, std::string_view signature,
                                       std::string_view argument) override;
 
 private:
-    /// False when there is no such method.
+    /// False when there is no such method, or it could not be done.
     bool perform(std::string_view method) const;
 
     std::string storeUrl_;

@@ -11,7 +11,7 @@
 
 namespace host {
 
-void startProgram(std::vector<std::string> words) {
+bool startProgram(std::vector<std::string> words) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -26,9 +26,10 @@ void startProgram(std::vector<std::string> words) {
 
     if (error != 0) {
         engine::logWarning("Cannot start %s: %s", arguments.front(), std::strerror(error));
-        return;
+        return false;
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/loading_bar.h"
+#include "frame/bridge/sdk_manager.h"
 #include "frame/language_manager.h"
 #include "frame/screen_manager.h"
 #include "frame/sound_manager.h"
@@ -70,7 +71,7 @@ void HomeView::addCornerViews() {
     moreGames->setX(director().safeArea().left());
     addChild(moreGames);
     addChild(create<YinSiZhengCeView>());
-    addChild(create<RateUsView>());
+    if (SDKManager::getInstance()->hasRatingPage()) addChild(create<RateUsView>());
     addChild(create<LanguagePaoPaoView>());
 }
 

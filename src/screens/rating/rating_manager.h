@@ -4,8 +4,8 @@
 
 namespace screens {
 
-/// Decides when to ask for a rating: on every third visit to the map, until the player has once agreed to
-/// rate.
+/// Decides when to ask for a rating: on every third visit to the map, until a rating page has once been
+/// opened from the prompt. A host without a rating page is never asked for one.
 class PingFenManager final : public engine::Singleton<PingFenManager> {
 public:
     /// Counts a visit to the map. True when that has opened the prompt.

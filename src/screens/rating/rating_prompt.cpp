@@ -43,10 +43,7 @@ void PingFenView::onTouchEnded(const Touch&) {
 
     sounds().playClickToolDouDou();
     kit::effects().playToFlatToInit(button, 1, 1);
-    if (button == ui(kConfirm)) {
-        SDKManager::getInstance()->onCommon();
-        PingFenManager::rememberRated();
-    }
+    if (button == ui(kConfirm) && SDKManager::getInstance()->onCommon()) PingFenManager::rememberRated();
     removeSUINode(this);
 }
 

@@ -75,14 +75,17 @@ TEST_F(Desktop, OnlyWebLinksAreOpenedAndNoShellSeesThem) {
 }
 
 TEST_F(Desktop, TheRatingButtonsOpenTheStorePageIfThereIsOne) {
+    DesktopHost without("");
+    EXPECT_EQ(without.ask("hasRatingPage"), "0");
+    EXPECT_EQ(host_.ask("hasRatingPage"), "1");
     for (const char* method : {"onCommon", "showCommon"}) {
-        DesktopHost("").call(method);
-        host_.call(method);
+        EXPECT_EQ(without.invoke(method, Host::kPlain, {}), std::nullopt) << method;
+        EXPECT_EQ(host_.invoke(method, Host::kPlain, {}), "") << method;
         EXPECT_EQ(user_.takeStarted(), "[xdg-open][https://example.org/store]");
     }
 
     fs::remove(folder() / "bin/xdg-open");
-    host_.call("onCommon");
+    EXPECT_EQ(host_.invoke("onCommon", Host::kPlain, {}), std::nullopt);
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("xdg-open")));
 }
 
