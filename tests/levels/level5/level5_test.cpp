@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/widgets/loading_bar.h"
 #include "frame/data_manager.h"
 #include "frame/sound_manager.h"
@@ -65,6 +67,35 @@ TEST_P(Level5AtShape, IsWonFromTheMapWithEverybodyOutOfTheWayMeanwhile) {
     ASSERT_TRUE(playToCelebration());
     for (const char* name : {"nainai/kaixin", "luna", "gougou/kaixin"}) EXPECT_TRUE(usable(name)) << name;
     EXPECT_FALSE(usable("bayinhe"));
+}
+
+// The carved piece and the leftover are wood to the end: never see-through while any of them is in the
+// window, and out of it by the time the next template comes.
+TEST_P(Level5AtShape, TheCarvedPiecesLeaveWholeAndOutOfSight) {
+    const auto seenOpacity = [](const Node* node) {
+        float seen = 1;
+        for (; node; node = node->parent()) seen *= node->opacity() / 255.0f;
+        return seen;
+    };
+    openLevel(5, GetParam());
+    const Node* knife = reach("root/kedao");
+    ASSERT_TRUE(grab(knife, Vec2{0, 0}));
+    const Vec2 middle = centerOf(named("root/tuan"));
+    for (int cut = 0; cut < 250; ++cut) moveTipTo(middle + Vec2(cut % 2 * 5, 0), 2000);
+    const std::array<engine::Ref<Node>, 2> pieces{named("root/huawen"), named("root/shengyu")};
+    lift();
+
+    const Rect window{{0, 0}, GetParam()};
+    std::array<Rect, 2> lastSeen;
+    for (int frame = 0; pieces[0]->isInScene(); ++frame) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            lastSeen[i] = pieces[i]->boxInWindow();
+            if (!lastSeen[i].intersects(window)) continue;
+            ASSERT_GE(seenOpacity(pieces[i]), kInert / 255.0f) << pieces[i]->name() << " at frame " << frame;
+        }
+        step();
+    }
+    for (const Rect& box : lastSeen) EXPECT_FALSE(box.intersects(window));
 }
 
 TEST_F(Level5, GrandmaCriesUntilLunaSpeaks) {
