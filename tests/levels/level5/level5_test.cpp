@@ -1,4 +1,6 @@
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/widgets/loading_bar.h"
 #include "frame/data_manager.h"
@@ -153,6 +155,28 @@ TEST_F(Level5, TheKnifeNeeds250MovesOnTheShape) {
     lift();
     pass(3.1_s);
     EXPECT_FALSE(board->isInScene());
+}
+
+// Half carved, the wheel's solid band is still wood with fading pencil on it, not pencil colour washed grey.
+TEST_F(Level5, HalfCarvedTheWheelStillLooksLikeWood) {
+    openLevel(5);
+    const Node* knife = reach("root/kedao");
+    ASSERT_TRUE(grab(knife, Vec2{0, 0}));
+    const Rect shape = named("root/tuan")->boxInWindow();
+    for (int cut = 0; cut < 125; ++cut) moveTipTo(shape.center() + Vec2(cut % 2 * 5, 0), 2000);
+
+    const Image screen = game().picture();
+    constexpr int kSamples = 72;
+    int warm = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const float angle = i * 2 * std::numbers::pi_v<float> / kSamples;
+        // The band between the hub's holes and the rim's slots, 135 units out.
+        const Vec2 point =
+            shape.center() + Vec2(std::cos(angle), std::sin(angle)) * (shape.size.width * 135 / 440);
+        const Color pixel = screen.at(static_cast<int>(point.x), static_cast<int>(screen.height() - point.y));
+        warm += pixel.red > pixel.blue + 15;
+    }
+    EXPECT_GE(warm, kSamples * 9 / 10);
 }
 
 TEST_F(Level5, TheToyLeavesOnceAndOneSweepSetsEveryNail) {
