@@ -7,8 +7,8 @@
 
 namespace levels {
 
-/// The pop-up in which the new carousel is put together: off with the broken one, then the carved parts, the
-/// nails, the hammer, the carriages and the brush.
+/// The pop-up in which the new big wheel is put together: off with the broken one, then the carved parts, the
+/// nails, the hammer, the cabins and the brush.
 class ZUPAGK5PinZhuangView final : public MiniGame {
 public:
     /// Sent with every move of the brush over the wheel.
@@ -21,7 +21,7 @@ public:
     /// Brings the brush in, unless it is there already.
     void offerBrush();
     void dismissBrush();
-    /// The carousel comes alive, and the OK button appears.
+    /// The big wheel comes alive, and the OK button appears.
     void showOff();
 
 private:

@@ -4,8 +4,8 @@
 
 namespace levels {
 
-/// A handle on the node whose children are the parts of a carousel: the one in the pop-up, or its copy on the
-/// table.
+/// A handle on the node whose children are the parts of the toy big wheel: the one in the pop-up, or its copy
+/// on the table.
 class Carousel final {
 public:
     explicit Carousel(engine::Node* parts) : parts_(parts) {}

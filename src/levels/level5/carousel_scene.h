@@ -7,7 +7,7 @@ namespace levels {
 class Carousel;
 class ZUPAGK5PinZhuangView;
 
-/// Level 5: the carousel on Grandma's music box is broken, and Luna carves, builds and decorates a new one.
+/// Level 5: the big wheel on Grandma's music box is broken, and Luna carves, builds and decorates a new one.
 class ZUPAGK5View final : public LevelScene {
 public:
     void callback(const std::string& event) override;

@@ -13,16 +13,20 @@ constexpr int kCutsNeeded = 250;
 constexpr int kCutsPerShaving = 10;
 
 constexpr Vec2 kLift{0, 50};
-constexpr Vec2 kOffTheBench{800, 0};
+constexpr Seconds kFlightTime = 1;
 constexpr float kSlideRate = 5;
 
 void playScratch() {
     sounds().playTimeEffect("shua.mp3", 0.3_s);
 }
 
+// A piece of wood leaves whole: it keeps its colour until it has gone a window's width, past the edge of any
+// window, and only then is it used up.
 void flyOff(Node* piece, Vec2 offset) {
     sounds().playAddTool();
-    driftAway(piece, offset, 1_s, kSlideRate);
+    piece->setOpacity(kInert);
+    slideBy(piece, offset, kFlightTime, kSlideRate);
+    piece->run(after(kFlightTime, [piece] { piece->setOpacity(kSpent); }));
 }
 
 }  // namespace
@@ -97,8 +101,8 @@ void CarvingTemplate::cut() {
 void CarvingTemplate::clearAway() {
     sounds().playClickToolDouDou();
     Node* piece = ui("root/huawen");
-    piece->run(sequence(moveBy(0.35_s, kLift), call([piece] { flyOff(piece, kOffTheBench); })));
-    run(after(1.5_s, [this] { flyOff(ui("root/shengyu"), -kOffTheBench); }));
+    piece->run(sequence(moveBy(0.35_s, kLift), call([piece] { flyOff(piece, windowsToTheRight(1)); })));
+    run(after(1.5_s, [this] { flyOff(ui("root/shengyu"), windowsToTheRight(-1)); }));
     run(after(2.5_s, [this] { reportAndLeave(kDoneEvent); }));
 }
 

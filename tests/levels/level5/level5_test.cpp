@@ -1,3 +1,7 @@
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "engine/widgets/loading_bar.h"
 #include "frame/data_manager.h"
 #include "frame/sound_manager.h"
@@ -67,6 +71,35 @@ TEST_P(Level5AtShape, IsWonFromTheMapWithEverybodyOutOfTheWayMeanwhile) {
     EXPECT_FALSE(usable("bayinhe"));
 }
 
+// The carved piece and the leftover are wood to the end: never see-through while any of them is in the
+// window, and out of it by the time the next template comes.
+TEST_P(Level5AtShape, TheCarvedPiecesLeaveWholeAndOutOfSight) {
+    const auto seenOpacity = [](const Node* node) {
+        float seen = 1;
+        for (; node; node = node->parent()) seen *= node->opacity() / 255.0f;
+        return seen;
+    };
+    openLevel(5, GetParam());
+    const Node* knife = reach("root/kedao");
+    ASSERT_TRUE(grab(knife, Vec2{0, 0}));
+    const Vec2 middle = centerOf(named("root/tuan"));
+    for (int cut = 0; cut < 250; ++cut) moveTipTo(middle + Vec2(cut % 2 * 5, 0), 2000);
+    const std::array<engine::Ref<Node>, 2> pieces{named("root/huawen"), named("root/shengyu")};
+    lift();
+
+    const Rect window{{0, 0}, GetParam()};
+    std::array<Rect, 2> lastSeen;
+    for (int frame = 0; pieces[0]->isInScene(); ++frame) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            lastSeen[i] = pieces[i]->boxInWindow();
+            if (!lastSeen[i].intersects(window)) continue;
+            ASSERT_GE(seenOpacity(pieces[i]), kInert / 255.0f) << pieces[i]->name() << " at frame " << frame;
+        }
+        step();
+    }
+    for (const Rect& box : lastSeen) EXPECT_FALSE(box.intersects(window));
+}
+
 TEST_F(Level5, GrandmaCriesUntilLunaSpeaks) {
     launch({.scene = frame::CURRENTSCENE::Level5});
     pass(4.1_s);
@@ -122,6 +155,28 @@ TEST_F(Level5, TheKnifeNeeds250MovesOnTheShape) {
     lift();
     pass(3.1_s);
     EXPECT_FALSE(board->isInScene());
+}
+
+// Half carved, the wheel's solid band is still wood with fading pencil on it, not pencil colour washed grey.
+TEST_F(Level5, HalfCarvedTheWheelStillLooksLikeWood) {
+    openLevel(5);
+    const Node* knife = reach("root/kedao");
+    ASSERT_TRUE(grab(knife, Vec2{0, 0}));
+    const Rect shape = named("root/tuan")->boxInWindow();
+    for (int cut = 0; cut < 125; ++cut) moveTipTo(shape.center() + Vec2(cut % 2 * 5, 0), 2000);
+
+    const Image screen = game().picture();
+    constexpr int kSamples = 72;
+    int warm = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const float angle = i * 2 * std::numbers::pi_v<float> / kSamples;
+        // The band between the hub's holes and the rim's slots, 135 units out.
+        const Vec2 point =
+            shape.center() + Vec2(std::cos(angle), std::sin(angle)) * (shape.size.width * 135 / 440);
+        const Color pixel = screen.at(static_cast<int>(point.x), static_cast<int>(screen.height() - point.y));
+        warm += pixel.red > pixel.blue + 15;
+    }
+    EXPECT_GE(warm, kSamples * 9 / 10);
 }
 
 TEST_F(Level5, TheToyLeavesOnceAndOneSweepSetsEveryNail) {
