@@ -190,7 +190,9 @@ void ButtonLayer::onSetOn() {
     sounds().playClickTool();
     swapSettingsButtons(setOnItem_, setOffItem_);
     restoreItemScales();
-    for (Node* item : {homeItem_, achievementItem_, saveItem_, commonItem_}) item->setVisible(true);
+    for (Node* item : {homeItem_, achievementItem_, saveItem_}) item->setVisible(true);
+    // On a host with no rating page to open, the heart would be a button that does nothing.
+    commonItem_->setVisible(SDKManager::getInstance()->hasRatingPage());
     showSoundSwitch();
 
     const Vec2 right{fanStep().x, 0};

@@ -60,6 +60,19 @@ TEST_F(ButtonBar, FansOutAndClosesSilentlyOnATapElsewhere) {
     EXPECT_THAT(audio().takeSounds(), ElementsAre("click_btn.mp3"));
 }
 
+// The heart opens the rating page; a host with none to open leaves it out and keeps the rest in place.
+TEST_F(ButtonBar, OffersNoHeartWhereThereIsNoRatingPage) {
+    open({.scene = CURRENTSCENE::AdsOnly, .answers = {{"hasRatingPage", "0"}}});
+    const Vec2 corner = placeOf("set_on");
+    const float step = (shown("mainbtn_set_on")->size().height + 10) * 0.85f;
+    tapAndWait("set_on");
+    EXPECT_THAT(buttons(), UnorderedElementsAre("set_off", "home", "music_on", "save", "map", "next"));
+    EXPECT_THAT(placeOf("map"), IsAt(corner - Vec2{0, 5 * step}));
+    tap(windowCenter());
+    pass(0.5_s);
+    EXPECT_THAT(buttons(), UnorderedElementsAre("set_on", "map", "next"));
+}
+
 TEST_F(ButtonBar, LeadsToTheMapAndHomeAndAdaptsToEach) {
     tap("mainbtn_next");
     pass(3.1_s);
