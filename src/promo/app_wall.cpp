@@ -51,11 +51,6 @@ Node* slotAt(const Node& holder, int index) {
     return place < holder.childCount() ? holder.children()[place] : nullptr;
 }
 
-const APP_TYPE* appAt(AppList list, int index) {
-    const auto place = static_cast<std::size_t>(index);
-    return place < manager().apps(list).size() ? &manager().apps(list)[place] : nullptr;
-}
-
 void addBadge(Node& slot) {
     auto* badge = create<Sprite>("apps/more_new.png");
     badge->setName("badge");
@@ -145,9 +140,10 @@ void AppView::layOutScrolling() {
 
 void AppView::addXin() {
     Node* slot = slotAt(*ui(kRow), xinIndex_);
-    const APP_TYPE* app = appAt(AppList::New, xinIndex_);
+    const APP_TYPE* app = nextApp(AppList::New, xinTaken_);
     if (slot && app) {
         ++xinIndex_;
+        ++xinTaken_;
         addIcon(slot, *app, true);
     } else {
         xinFinished_ = true;
@@ -161,7 +157,7 @@ void AppView::addGengDuo() {
 
 void AppView::addGengDuoCeng(int layer) {
     cengIndex_ = layer;
-    if (layer == cengCount_) return;
+    if (layer == cengCount_ || !nextApp(AppList::Hot, huoBaoTaken_)) return;
     Node* root =
         ReaderManager::getNodeFromStudio("apps/apps_1ceng_heng.csb", ALIGNTYPE::None, SCALETYPE::None);
     const Node* slots = root->child(kLayerSlots);
@@ -176,9 +172,10 @@ void AppView::addGengDuoCeng(int layer) {
 
 void AppView::addGengDuoIcon() {
     Node* slot = slotAt(*ui(kGrid)->childWithTag(cengIndex_)->child(kLayerSlots), gengDuoIndex_);
-    const APP_TYPE* app = appAt(AppList::Hot, kLayerSize * cengIndex_ + gengDuoIndex_);
+    const APP_TYPE* app = nextApp(AppList::Hot, huoBaoTaken_);
     if (slot && app) {
         ++gengDuoIndex_;
+        ++huoBaoTaken_;
         addIcon(slot, *app, true);
     } else {
         run(after(0.08_s, [this] { addGengDuoCeng(cengIndex_ + 1); }));
@@ -186,6 +183,7 @@ void AppView::addGengDuoIcon() {
 }
 
 void AppView::addIcon(Node* slot, const APP_TYPE& app, bool firstAttempt) {
+    if (!app.icon && manager().isIconLost(currentList(), app)) return refillSlot();
     if (!app.icon) {
         spinOn(*spinner_, *slot->child(kFrame));
         manager().askForIcon(currentList(), currentIndex());
@@ -223,8 +221,26 @@ void AppView::addNextIcon() {
     }
 }
 
+void AppView::refillSlot() {
+    spinner_->setVisible(false);
+    if (xinFinished_) {
+        --gengDuoIndex_;
+    } else {
+        --xinIndex_;
+    }
+    addNextIcon();
+}
+
+const APP_TYPE* AppView::nextApp(AppList list, int& position) {
+    const std::vector<APP_TYPE>& apps = manager().apps(list);
+    while (position < std::ssize(apps) &&
+           manager().isIconLost(list, apps[static_cast<std::size_t>(position)]))
+        ++position;
+    return position < std::ssize(apps) ? &apps[static_cast<std::size_t>(position)] : nullptr;
+}
+
 int AppView::currentIndex() const {
-    return (xinFinished_ ? kLayerSize * cengIndex_ + gengDuoIndex_ : xinIndex_) - 1;
+    return (xinFinished_ ? huoBaoTaken_ : xinTaken_) - 1;
 }
 
 bool AppView::currentHasBadge() const {

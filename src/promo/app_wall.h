@@ -38,6 +38,10 @@ private:
     void addGengDuoIcon();
     void addIcon(engine::Node* slot, const APP_TYPE& app, bool firstAttempt);
     void addNextIcon();
+    /// Leaves out the app of the slot that is being filled, and fills it with the next.
+    void refillSlot();
+    /// The first app from that position on whose icon is not lost, or null.
+    static const APP_TYPE* nextApp(AppList list, int& position);
     /// The list that is being shown, and the position in it of the app whose slot is being filled.
     AppList currentList() const { return xinFinished_ ? AppList::Hot : AppList::New; }
     int currentIndex() const;
@@ -56,6 +60,9 @@ private:
     // How many slots of the row and of the current layer have been started.
     int xinIndex_ = 0;
     int gengDuoIndex_ = 0;
+    // How many apps of each list have been placed or left out.
+    int xinTaken_ = 0;
+    int huoBaoTaken_ = 0;
     int cengCount_ = 0;
     int cengIndex_ = 0;
 

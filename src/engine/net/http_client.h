@@ -18,6 +18,9 @@ struct HttpResponse {
     bool succeeded = false;
     std::string body;
     std::string error;
+    /// For a failure: the network or the server was unwell (a time-out, a refused connection, a 5xx), and
+    /// asking again may succeed. Otherwise the same request fails the same way.
+    bool mayPass = false;
 };
 
 /// Fetches on a worker and completes on the main thread. `asset://site` is answered from the bundled site
