@@ -31,6 +31,7 @@ const Section kSections[] = {
     {"memory", measureMemory},
     {"minimised", measureMinimised},
     {"assets", measureAssets},
+    {"promotion", measurePromotion},
     {"parts", [] { benchmark::RunSpecifiedBenchmarks(); }},
 };
 

@@ -12,6 +12,8 @@ void measurePlay(engine::Size window);
 void measureMemory();
 void measureMinimised();
 void measureAssets();
+/// Steps of the home screen while large icons and long lists arrive.
+void measurePromotion();
 
 /// The peak memory of a bare SDL window that shows one PNG.
 double bareWindowMebibytes();

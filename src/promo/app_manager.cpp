@@ -62,11 +62,11 @@ void AppManager::askForList(AppList list) {
     const std::string tag = source.tag;
     if (ishadValueFromVector(appHttpTags_, tag)) return;
     askServer(std::string("/port/api/appList?type=") + source.type, tag,
-              [this](const HttpResponse& response) { onResponseCallback(response); });
+              [this](HttpResponse response) { onResponseCallback(std::move(response)); });
     appHttpTags_.push_back(tag);
 }
 
-void AppManager::onResponseCallback(const HttpResponse& response) {
+void AppManager::onResponseCallback(HttpResponse response) {
     const auto source = std::ranges::find(kSources, response.tag, &Source::tag);
     if (source == kSources.end()) return;
     List& list = lists_[slotOf(source->list)];
@@ -82,7 +82,7 @@ void AppManager::onResponseCallback(const HttpResponse& response) {
 
     // A long answer would stall the game while it is read.
     director().background().run<ListAnswer>(
-        [body = response.body, installed = DataManager::getInstance()->getAppList()] {
+        [body = std::move(response.body), installed = DataManager::getInstance()->getAppList()] {
             return readList(body, installed);
         },
         [this, source](ListAnswer answer) { take(source->list, std::move(answer)); });
@@ -159,18 +159,18 @@ void AppManager::askForIcon(AppList list, int index) {
     const std::string tag = iconTag(list, app);
     if (app.icon || ishadValueFromVector(pngHttpTags_, tag)) return;
     director().http().get(app.appImage, tag,
-                          [this](const HttpResponse& response) { onResponseCallbackApp(response); });
+                          [this](HttpResponse response) { onResponseCallbackApp(std::move(response)); });
     pngHttpTags_.push_back(tag);
 }
 
-void AppManager::onResponseCallbackApp(const HttpResponse& response) {
+void AppManager::onResponseCallbackApp(HttpResponse response) {
     if (!response.succeeded) {
         logDebug("http fail: %s", response.error.c_str());
         return response.mayPass ? allowIconRetry(response.tag) : countUnusable(response.tag);
     }
     // Its tag stays while it is decoded, so nothing asks for it again meanwhile.
     director().background().run<std::shared_ptr<const AppIcon>>(
-        [body = response.body] { return AppIcon::read(body); },
+        [body = std::move(response.body)] { return AppIcon::read(body); },
         [this, tag = response.tag](std::shared_ptr<const AppIcon> icon) { take(tag, std::move(icon)); });
 }
 

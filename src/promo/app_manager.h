@@ -36,7 +36,7 @@ public:
     void addXinAppHttp() { askForList(AppList::New); }
     void addHuoBaoAppHttp() { askForList(AppList::Hot); }
     void addTuiChuAppHttp() { askForList(AppList::Exit); }
-    void onResponseCallback(const engine::HttpResponse& response);
+    void onResponseCallback(engine::HttpResponse response);
 
     const std::vector<APP_TYPE>& apps(AppList list) const { return lists_[slotOf(list)].apps; }
     const std::vector<APP_TYPE>& xinList() const { return apps(AppList::New); }
@@ -55,7 +55,7 @@ public:
     void addPngHttp(int index) { askForIcon(AppList::New, index); }
     void addPngHttp2(int index) { askForIcon(AppList::Exit, index); }
     void addPngHttp3(int index) { askForIcon(AppList::Hot, index); }
-    void onResponseCallbackApp(const engine::HttpResponse& response);
+    void onResponseCallbackApp(engine::HttpResponse response);
     /// The app's icon came as something that can never be shown, again and again, and is asked for no more.
     /// The views leave the app out.
     bool isIconLost(AppList list, const APP_TYPE& app) const;

@@ -27,7 +27,8 @@ struct HttpResponse {
 /// (see `readFromSite`), but only while that is the server: a real server cannot point into it.
 class HttpClient final {
 public:
-    using Completion = std::function<void(const HttpResponse&)>;
+    /// It may keep what it is given, such as a long body, without copying it.
+    using Completion = std::function<void(HttpResponse)>;
 
     /// Further requests are refused while so many are pending.
     static constexpr int kMostPending = 128;
