@@ -1,5 +1,6 @@
 #include "promo/app_wall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/actions.h"
@@ -128,14 +129,26 @@ void AppView::getHttp() {
 void AppView::layOutScrolling() {
     needLayout_ = false;
     cengCount_ = (static_cast<int>(manager().huoBaoList().size()) + kLayerSize - 1) / kLayerSize;
+    endScrollingAfter(cengCount_);
+    scrollView_->setContentOffset(scrollView_->minContentOffset());
+}
+
+void AppView::endScrollingAfter(int layers) {
     Node* end = ui("end");
-    end->setY(ui(kGrid)->y() - kLayerHeight * ui(kRow)->scaleX() * static_cast<float>(cengCount_));
+    end->setY(ui(kGrid)->y() - kLayerHeight * ui(kRow)->scaleX() * static_cast<float>(layers));
     canScroll_ = end->y() < 0;
 
-    const float overhang = kBottomMargin - toLocal(end->positionInWindow()).y;
-    scrollView_->setContentSize({windowSize().width, windowSize().height + overhang});
-    getUINode()->setY(getUINode()->y() + overhang);
-    scrollView_->setContentOffset(scrollView_->minContentOffset());
+    const float before = overhang_;
+    getUINode()->setY(getUINode()->y() - before);
+    overhang_ = kBottomMargin - scrollView_->content()->toLocal(end->positionInWindow()).y;
+    scrollView_->setContentSize({windowSize().width, windowSize().height + overhang_});
+    getUINode()->setY(getUINode()->y() + overhang_);
+
+    // What shows stays where it is, as far as the new ends allow.
+    const Vec2 top = scrollView_->minContentOffset(), bottom = scrollView_->maxContentOffset();
+    const float y = scrollView_->contentOffset().y - (overhang_ - before);
+    scrollView_->setContentOffset(
+        {top.x, std::clamp(y, std::min(top.y, bottom.y), std::max(top.y, bottom.y))});
 }
 
 void AppView::addXin() {
@@ -157,7 +170,9 @@ void AppView::addGengDuo() {
 
 void AppView::addGengDuoCeng(int layer) {
     cengIndex_ = layer;
-    if (layer == cengCount_ || !nextApp(AppList::Hot, huoBaoTaken_)) return;
+    if (layer == cengCount_) return;
+    // Apps whose icons are lost leave layers empty at the end.
+    if (!nextApp(AppList::Hot, huoBaoTaken_)) return endScrollingAfter(layer);
     Node* root =
         ReaderManager::getNodeFromStudio("apps/apps_1ceng_heng.csb", ALIGNTYPE::None, SCALETYPE::None);
     const Node* slots = root->child(kLayerSlots);

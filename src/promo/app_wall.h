@@ -31,6 +31,8 @@ private:
     void startFilling();
     void getHttp();
     void layOutScrolling();
+    /// Lets the content end below that many layers of the grid.
+    void endScrollingAfter(int layers);
 
     void addXin();
     void addGengDuo();
@@ -55,6 +57,8 @@ private:
     engine::Node* spinner_ = nullptr;
 
     bool needLayout_ = true;
+    /// How far the content reaches below the window.
+    float overhang_ = 0;
     bool canScroll_ = false;
     bool xinFinished_ = false;
     // How many slots of the row and of the current layer have been started.

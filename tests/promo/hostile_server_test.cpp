@@ -129,17 +129,17 @@ TEST_F(HostileServer, CannotHoldUpTheViewsWithIconsThatCanNeverBeShown) {
         server.redirect(bad.back(), target);
     }
     // Each list opens with them.
-    const auto listWith = [&](const std::string& prefix) {
+    const auto listWith = [&](const std::string& prefix, int goodApps) {
         std::vector<std::string> apps;
         for (std::size_t i = 0; i < bad.size(); ++i)
             apps.push_back(appWith("unusable" + std::to_string(i), prefix + std::to_string(i),
                                    server.address() + bad[i]));
-        for (const std::string& name : numbered(prefix, 6)) apps.push_back(app(name));
+        for (const std::string& name : numbered(prefix, goodApps)) apps.push_back(app(name));
         return listOf(apps);
     };
-    server.answer(kNewList, listWith("new"));
-    server.answer(kHotList, listWith("hot"));
-    server.answer(kExitList, listWith("exit"));
+    server.answer(kNewList, listWith("new", 6));
+    server.answer(kHotList, listWith("hot", 13));
+    server.answer(kExitList, listWith("exit", 6));
     const auto shownBad = [&] {
         return nodesWhere([](Node& node) { return node.name().starts_with("unusable") && node.isVisible(); });
     };
@@ -150,8 +150,12 @@ TEST_F(HostileServer, CannotHoldUpTheViewsWithIconsThatCanNeverBeShown) {
     tap("moregames");
     passOnline(3_s);
     EXPECT_EQ(shownSlots("xin"), numbered("new", 6));
-    EXPECT_THAT(allShown("kuang/icon"), SizeIs(12));
+    EXPECT_THAT(allShown("kuang/icon"), SizeIs(6 + 13));
     EXPECT_THAT(shownBad(), IsEmpty());
+    // Without the layer that they would have filled.
+    for (int swipe = 0; swipe < 3; ++swipe) drag({500, 50}, {500, 600});
+    pass(2_s);
+    EXPECT_THAT(shown("hot12/name")->boxInWindow().bottom(), AllOf(Gt(20), Lt(100)));
     closeWall();
 
     game().back();
