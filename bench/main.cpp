@@ -32,6 +32,7 @@ const Section kSections[] = {
     {"minimised", measureMinimised},
     {"assets", measureAssets},
     {"policy", measurePolicyDialog},
+    {"promotion", measurePromotion},
     {"parts", [] { benchmark::RunSpecifiedBenchmarks(); }},
 };
 

@@ -14,6 +14,8 @@ void measureMinimised();
 void measureAssets();
 /// Opening the privacy policy, bundled and as large as a server may send it.
 void measurePolicyDialog();
+/// Steps of the home screen while large icons and long lists arrive.
+void measurePromotion();
 
 /// The peak memory of a bare SDL window that shows one PNG.
 double bareWindowMebibytes();

@@ -8,6 +8,7 @@
 #include "engine/render/premultiplied.h"
 #include "engine/render/texture_cache.h"
 #include "frame/server_answer.h"
+#include "promo/app_manager.h"
 
 using namespace engine;
 using frame::ServerAnswer;
@@ -28,6 +29,11 @@ APP_TYPE readApp(const rapidjson::Value& app) {
             .acImage2 = text("ac_image2"),
             .acImage1 = text("ac_image1"),
             .isRecommend = ServerAnswer::number(app, "is_recommend").value_or(0) != 0};
+}
+
+std::string packageOf(const std::string& link) {
+    const std::size_t equals = link.find('=');
+    return equals == link.npos ? link : link.substr(equals + 1);
 }
 
 Color averageOfBlock(const Image& image, int left, int top, int side) {
@@ -69,6 +75,23 @@ std::vector<APP_TYPE> readApps(std::string_view body) {
         if (element.IsObject()) apps.push_back(readApp(element));
     }
     return apps;
+}
+
+ListAnswer readList(std::string_view body, std::vector<std::string> installed) {
+    // The game is installed wherever it runs, whether or not the host can list what is.
+    installed.emplace_back(AppManager::kOwnPackage);
+    ListAnswer answer;
+    for (APP_TYPE& app : readApps(body)) {
+        answer.loads = true;
+        const std::string package = packageOf(app.appLink);
+        if (std::ranges::count(installed, package) > 0) {
+            if (package == AppManager::kOwnPackage) answer.selfRecommend = app.isRecommend;
+        } else if (answer.apps.size() < AppManager::kLongestList &&
+                   !AppManager::ishadValueFromVector(answer.apps, app)) {
+            answer.apps.push_back(std::move(app));
+        }
+    }
+    return answer;
 }
 
 // Decoding an icon takes a good part of a frame, so one of a size to keep is only measured until it is shown.

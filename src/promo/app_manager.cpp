@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
+#include "engine/render/background_work.h"
 #include "engine/scene/node.h"
 #include "frame/data_manager.h"
 #include "promo/app_answers.h"
@@ -33,6 +34,10 @@ constexpr const char* kTickerName = "http_request_node";
 constexpr Seconds kTickTime = 0.02_s;
 constexpr Seconds kLongestPause = 60_s;
 
+/// An icon that came as something that can never be shown is asked for so many times, in case the server
+/// was caught in the middle of a change, and then given up.
+constexpr int kTriesOfAnUnusableIcon = 3;
+
 constexpr int kAppsInFirstLayer = 6;
 constexpr int kBadgeDistance = 2;
 /// A shorter list may have no room to keep six badges apart.
@@ -41,11 +46,6 @@ constexpr int kAppsToSpreadBadges = 15;
 /// 1 s, doubling with every further failure.
 Seconds pauseAfter(int failures) {
     return std::min(std::ldexp(1_s, failures - 1), kLongestPause);
-}
-
-std::string packageOf(const std::string& link) {
-    const std::size_t equals = link.find('=');
-    return equals == link.npos ? link : link.substr(equals + 1);
 }
 
 void askServer(const std::string& path, std::string tag, HttpClient::Completion completion) {
@@ -62,11 +62,11 @@ void AppManager::askForList(AppList list) {
     const std::string tag = source.tag;
     if (ishadValueFromVector(appHttpTags_, tag)) return;
     askServer(std::string("/port/api/appList?type=") + source.type, tag,
-              [this](const HttpResponse& response) { onResponseCallback(response); });
+              [this](HttpResponse response) { onResponseCallback(std::move(response)); });
     appHttpTags_.push_back(tag);
 }
 
-void AppManager::onResponseCallback(const HttpResponse& response) {
+void AppManager::onResponseCallback(HttpResponse response) {
     const auto source = std::ranges::find(kSources, response.tag, &Source::tag);
     if (source == kSources.end()) return;
     List& list = lists_[slotOf(source->list)];
@@ -80,24 +80,29 @@ void AppManager::onResponseCallback(const HttpResponse& response) {
     }
     if (list.loaded) return;
 
-    for (APP_TYPE& app : readApps(response.body)) take(std::move(app), list);
-    if (source->list == AppList::Hot) drawHotBadges();
-    if (isXin() && isHuoBao() && isTuiChu()) {
-        DataManager::getInstance()->setISAPPQUEST(true);
-        startIconTicker();
-    }
+    // A long answer would stall the game while it is read.
+    director().background().run<ListAnswer>(
+        [body = std::move(response.body), installed = DataManager::getInstance()->getAppList()] {
+            return readList(body, installed);
+        },
+        [this, source](ListAnswer answer) { take(source->list, std::move(answer)); });
 }
 
-void AppManager::take(APP_TYPE app, List& list) {
-    list.loaded = true;
-    const std::string package = packageOf(app.appLink);
-    if (ishadValueFromVector(DataManager::getInstance()->getAppList(), package)) {
-        logDebug("App list: %s is installed", package.c_str());
-        if (package == kOwnPackage) selfRecommend_ = app.isRecommend;
-    } else if (list.apps.size() < kLongestList && !ishadValueFromVector(list.apps, app)) {
+void AppManager::take(AppList which, ListAnswer answer) {
+    List& list = lists_[slotOf(which)];
+    if (list.loaded) return;
+    list.loaded = answer.loads;
+    if (answer.selfRecommend) selfRecommend_ = *answer.selfRecommend;
+    for (APP_TYPE& app : answer.apps) {
         logDebug("App list: %s, with the pictures %s %s %s", app.appName.c_str(), app.appImage.c_str(),
                  app.acImage1.c_str(), app.acImage2.c_str());
         list.apps.push_back(std::move(app));
+    }
+
+    if (which == AppList::Hot) drawHotBadges();
+    if (isXin() && isHuoBao() && isTuiChu()) {
+        DataManager::getInstance()->setISAPPQUEST(true);
+        startIconTicker();
     }
 }
 
@@ -133,39 +138,70 @@ void AppManager::startIconTicker() {
 void AppManager::askForNextIcon() {
     for (const Source& source : kSources) {
         const std::vector<APP_TYPE>& list = apps(source.list);
-        const auto bare = std::find_if(list.rbegin(), list.rend(), [](const auto& app) { return !app.icon; });
+        const auto bare = std::find_if(list.rbegin(), list.rend(), [&](const APP_TYPE& app) {
+            return !app.icon && !isIconLost(source.list, app);
+        });
         if (bare != list.rend()) return askForIcon(source.list, static_cast<int>(list.rend() - bare) - 1);
     }
+}
+
+std::string AppManager::iconTag(AppList list, const APP_TYPE& app) {
+    return kSources[slotOf(list)].iconTagPrefix + app.appName;
+}
+
+bool AppManager::isIconLost(AppList list, const APP_TYPE& app) const {
+    return !app.icon && lostIcons_.contains(iconTag(list, app));
 }
 
 void AppManager::askForIcon(AppList list, int index) {
     if (index < 0 || index >= std::ssize(apps(list))) return;
     const APP_TYPE& app = apps(list)[static_cast<std::size_t>(index)];
-    const std::string tag = kSources[slotOf(list)].iconTagPrefix + app.appName;
+    const std::string tag = iconTag(list, app);
     if (app.icon || ishadValueFromVector(pngHttpTags_, tag)) return;
     director().http().get(app.appImage, tag,
-                          [this](const HttpResponse& response) { onResponseCallbackApp(response); });
+                          [this](HttpResponse response) { onResponseCallbackApp(std::move(response)); });
     pngHttpTags_.push_back(tag);
 }
 
-void AppManager::onResponseCallbackApp(const HttpResponse& response) {
-    const auto icon = response.succeeded ? AppIcon::read(response.body) : nullptr;
+void AppManager::onResponseCallbackApp(HttpResponse response) {
+    if (!response.succeeded) {
+        logDebug("http fail: %s", response.error.c_str());
+        return response.mayPass ? allowIconRetry(response.tag) : countUnusable(response.tag);
+    }
+    // Its tag stays while it is decoded, so nothing asks for it again meanwhile.
+    director().background().run<std::shared_ptr<const AppIcon>>(
+        [body = std::move(response.body)] { return AppIcon::read(body); },
+        [this, tag = response.tag](std::shared_ptr<const AppIcon> icon) { take(tag, std::move(icon)); });
+}
+
+void AppManager::take(const std::string& tag, std::shared_ptr<const AppIcon> icon) {
     if (!icon) {
-        logDebug("http fail: %s", response.succeeded ? "Not a usable picture" : response.error.c_str());
-        return allowIconRetry(response.tag);
+        logDebug("http fail: Not a usable picture");
+        return countUnusable(tag);
     }
     logDebug("http png success");
     for (const Source& source : kSources) {
         for (APP_TYPE& app : lists_[slotOf(source.list)].apps) {
-            if (!app.icon && source.iconTagPrefix + app.appName == response.tag) app.icon = icon;
+            if (!app.icon && iconTag(source.list, app) == tag) app.icon = icon;
         }
     }
+}
+
+// The views wait for each icon in turn, so one that cannot be shown is let go of soon.
+void AppManager::countUnusable(const std::string& tag) {
+    if (++iconTries_[tag].unusable < kTriesOfAnUnusableIcon) {
+        std::erase(pngHttpTags_, tag);
+        return;
+    }
+    // Its tag is kept, so that nothing asks for it again.
+    logDebug("Gave up the icon %s", tag.c_str());
+    lostIcons_.insert(tag);
 }
 
 // Whoever wants the icon keeps asking, so holding on to its tag is what paces the attempts.
 void AppManager::allowIconRetry(const std::string& tag) {
     const auto allow = [this, tag] { std::erase(pngHttpTags_, tag); };
-    const int earlierFailures = iconFailures_[tag]++;
+    const int earlierFailures = iconTries_[tag].failures++;
     if (earlierFailures == 0) {
         allow();
     } else {

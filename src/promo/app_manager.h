@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/singleton.h"
 #include "promo/app.h"
+#include "promo/app_answers.h"
 
 namespace engine {
 struct HttpResponse;
@@ -33,7 +36,7 @@ public:
     void addXinAppHttp() { askForList(AppList::New); }
     void addHuoBaoAppHttp() { askForList(AppList::Hot); }
     void addTuiChuAppHttp() { askForList(AppList::Exit); }
-    void onResponseCallback(const engine::HttpResponse& response);
+    void onResponseCallback(engine::HttpResponse response);
 
     const std::vector<APP_TYPE>& apps(AppList list) const { return lists_[slotOf(list)].apps; }
     const std::vector<APP_TYPE>& xinList() const { return apps(AppList::New); }
@@ -52,7 +55,10 @@ public:
     void addPngHttp(int index) { askForIcon(AppList::New, index); }
     void addPngHttp2(int index) { askForIcon(AppList::Exit, index); }
     void addPngHttp3(int index) { askForIcon(AppList::Hot, index); }
-    void onResponseCallbackApp(const engine::HttpResponse& response);
+    void onResponseCallbackApp(engine::HttpResponse response);
+    /// The app's icon came as something that can never be shown, again and again, and is asked for no more.
+    /// The views leave the app out.
+    bool isIconLost(AppList list, const APP_TYPE& app) const;
 
     /// Whether the server recommends this game itself.
     bool selfRecommend() const { return selfRecommend_; }
@@ -79,13 +85,20 @@ private:
         bool loaded = false;
         int failures = 0;
     };
+    struct IconTries {
+        int failures = 0;
+        int unusable = 0;
+    };
 
     static std::size_t slotOf(AppList list) { return static_cast<std::size_t>(list); }
     static const std::string& identity(const std::string& text) { return text; }
     static const std::string& identity(const APP_TYPE& app) { return app.appLink; }
 
     void askForList(AppList list);
-    void take(APP_TYPE app, List& list);
+    static std::string iconTag(AppList list, const APP_TYPE& app);
+    void take(AppList list, ListAnswer answer);
+    void take(const std::string& iconTag, std::shared_ptr<const AppIcon> icon);
+    void countUnusable(const std::string& iconTag);
     void drawHotBadges();
     void startIconTicker();
     void askForNextIcon();
@@ -100,7 +113,8 @@ private:
     /// The requests that must not be sent now.
     std::vector<std::string> appHttpTags_;
     std::vector<std::string> pngHttpTags_;
-    std::map<std::string, int> iconFailures_;
+    std::map<std::string, IconTries> iconTries_;
+    std::set<std::string> lostIcons_;
 };
 
 /// Reports a download to the server.

@@ -46,16 +46,26 @@ AppPickerView::Pick AppPickerView::pickFor(std::size_t) {
 
 // A slot for which there is no app stays hidden.
 void AppPickerView::addIcon() {
+    const AppManager& manager = *AppManager::getInstance();
     while (slotsStarted_ < slots_.size()) {
         lastPick_ = pickFor(slotsStarted_);
-        Node* slot = slots_[slotsStarted_++];
-        if (lastPick_.index == AppManager::kNoApp) continue;
-        const auto& apps = AppManager::getInstance()->apps(lastPick_.list);
-        return addIcon(slot, apps[static_cast<std::size_t>(lastPick_.index)]);
+        if (lastPick_.index == AppManager::kNoApp) {
+            ++slotsStarted_;
+            continue;
+        }
+        const APP_TYPE& app = manager.apps(lastPick_.list)[static_cast<std::size_t>(lastPick_.index)];
+        // The slot takes the next draw.
+        if (manager.isIconLost(lastPick_.list, app)) continue;
+        return addIcon(slots_[slotsStarted_++], app);
     }
 }
 
 void AppPickerView::addIcon(Node* slot, const APP_TYPE& app) {
+    if (!app.icon && AppManager::getInstance()->isIconLost(lastPick_.list, app)) {
+        showNoApp(*slot);
+        --slotsStarted_;
+        return addIcon();
+    }
     if (!app.icon) {
         showWaiting(*slot, app);
         AppManager::getInstance()->askForIcon(lastPick_.list, lastPick_.index);

@@ -28,9 +28,12 @@ protected:
     int getSuiJiShu();
 
     virtual bool areListsLoaded() const;
+    /// Any app but those whose icons are lost.
     virtual Pick pickFor(std::size_t slotIndex);
     /// Called again and again while the app's icon is missing.
     virtual void showWaiting(engine::Node&, const APP_TYPE&) {}
+    /// The app that the slot waited for is left out, since its icon is lost.
+    virtual void showNoApp(engine::Node& slot) { slot.setVisible(false); }
     virtual void showApp(engine::Node& slot, const APP_TYPE& app) = 0;
 
 private:

@@ -1,5 +1,6 @@
 #include "promo/app_wall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/actions.h"
@@ -49,11 +50,6 @@ AppManager& manager() {
 Node* slotAt(const Node& holder, int index) {
     const auto place = static_cast<std::size_t>(index);
     return place < holder.childCount() ? holder.children()[place] : nullptr;
-}
-
-const APP_TYPE* appAt(AppList list, int index) {
-    const auto place = static_cast<std::size_t>(index);
-    return place < manager().apps(list).size() ? &manager().apps(list)[place] : nullptr;
 }
 
 void addBadge(Node& slot) {
@@ -133,21 +129,34 @@ void AppView::getHttp() {
 void AppView::layOutScrolling() {
     needLayout_ = false;
     cengCount_ = (static_cast<int>(manager().huoBaoList().size()) + kLayerSize - 1) / kLayerSize;
+    endScrollingAfter(cengCount_);
+    scrollView_->setContentOffset(scrollView_->minContentOffset());
+}
+
+void AppView::endScrollingAfter(int layers) {
     Node* end = ui("end");
-    end->setY(ui(kGrid)->y() - kLayerHeight * ui(kRow)->scaleX() * static_cast<float>(cengCount_));
+    end->setY(ui(kGrid)->y() - kLayerHeight * ui(kRow)->scaleX() * static_cast<float>(layers));
     canScroll_ = end->y() < 0;
 
-    const float overhang = kBottomMargin - toLocal(end->positionInWindow()).y;
-    scrollView_->setContentSize({windowSize().width, windowSize().height + overhang});
-    getUINode()->setY(getUINode()->y() + overhang);
-    scrollView_->setContentOffset(scrollView_->minContentOffset());
+    const float before = overhang_;
+    getUINode()->setY(getUINode()->y() - before);
+    overhang_ = kBottomMargin - scrollView_->content()->toLocal(end->positionInWindow()).y;
+    scrollView_->setContentSize({windowSize().width, windowSize().height + overhang_});
+    getUINode()->setY(getUINode()->y() + overhang_);
+
+    // What shows stays where it is, as far as the new ends allow.
+    const Vec2 top = scrollView_->minContentOffset(), bottom = scrollView_->maxContentOffset();
+    const float y = scrollView_->contentOffset().y - (overhang_ - before);
+    scrollView_->setContentOffset(
+        {top.x, std::clamp(y, std::min(top.y, bottom.y), std::max(top.y, bottom.y))});
 }
 
 void AppView::addXin() {
     Node* slot = slotAt(*ui(kRow), xinIndex_);
-    const APP_TYPE* app = appAt(AppList::New, xinIndex_);
+    const APP_TYPE* app = nextApp(AppList::New, xinTaken_);
     if (slot && app) {
         ++xinIndex_;
+        ++xinTaken_;
         addIcon(slot, *app, true);
     } else {
         xinFinished_ = true;
@@ -162,6 +171,8 @@ void AppView::addGengDuo() {
 void AppView::addGengDuoCeng(int layer) {
     cengIndex_ = layer;
     if (layer == cengCount_) return;
+    // Apps whose icons are lost leave layers empty at the end.
+    if (!nextApp(AppList::Hot, huoBaoTaken_)) return endScrollingAfter(layer);
     Node* root =
         ReaderManager::getNodeFromStudio("apps/apps_1ceng_heng.csb", ALIGNTYPE::None, SCALETYPE::None);
     const Node* slots = root->child(kLayerSlots);
@@ -176,9 +187,10 @@ void AppView::addGengDuoCeng(int layer) {
 
 void AppView::addGengDuoIcon() {
     Node* slot = slotAt(*ui(kGrid)->childWithTag(cengIndex_)->child(kLayerSlots), gengDuoIndex_);
-    const APP_TYPE* app = appAt(AppList::Hot, kLayerSize * cengIndex_ + gengDuoIndex_);
+    const APP_TYPE* app = nextApp(AppList::Hot, huoBaoTaken_);
     if (slot && app) {
         ++gengDuoIndex_;
+        ++huoBaoTaken_;
         addIcon(slot, *app, true);
     } else {
         run(after(0.08_s, [this] { addGengDuoCeng(cengIndex_ + 1); }));
@@ -186,6 +198,7 @@ void AppView::addGengDuoIcon() {
 }
 
 void AppView::addIcon(Node* slot, const APP_TYPE& app, bool firstAttempt) {
+    if (!app.icon && manager().isIconLost(currentList(), app)) return refillSlot();
     if (!app.icon) {
         spinOn(*spinner_, *slot->child(kFrame));
         manager().askForIcon(currentList(), currentIndex());
@@ -223,8 +236,26 @@ void AppView::addNextIcon() {
     }
 }
 
+void AppView::refillSlot() {
+    spinner_->setVisible(false);
+    if (xinFinished_) {
+        --gengDuoIndex_;
+    } else {
+        --xinIndex_;
+    }
+    addNextIcon();
+}
+
+const APP_TYPE* AppView::nextApp(AppList list, int& position) {
+    const std::vector<APP_TYPE>& apps = manager().apps(list);
+    while (position < std::ssize(apps) &&
+           manager().isIconLost(list, apps[static_cast<std::size_t>(position)]))
+        ++position;
+    return position < std::ssize(apps) ? &apps[static_cast<std::size_t>(position)] : nullptr;
+}
+
 int AppView::currentIndex() const {
-    return (xinFinished_ ? kLayerSize * cengIndex_ + gengDuoIndex_ : xinIndex_) - 1;
+    return (xinFinished_ ? huoBaoTaken_ : xinTaken_) - 1;
 }
 
 bool AppView::currentHasBadge() const {

@@ -31,6 +31,8 @@ private:
     void startFilling();
     void getHttp();
     void layOutScrolling();
+    /// Lets the content end below that many layers of the grid.
+    void endScrollingAfter(int layers);
 
     void addXin();
     void addGengDuo();
@@ -38,6 +40,10 @@ private:
     void addGengDuoIcon();
     void addIcon(engine::Node* slot, const APP_TYPE& app, bool firstAttempt);
     void addNextIcon();
+    /// Leaves out the app of the slot that is being filled, and fills it with the next.
+    void refillSlot();
+    /// The first app from that position on whose icon is not lost, or null.
+    static const APP_TYPE* nextApp(AppList list, int& position);
     /// The list that is being shown, and the position in it of the app whose slot is being filled.
     AppList currentList() const { return xinFinished_ ? AppList::Hot : AppList::New; }
     int currentIndex() const;
@@ -51,11 +57,16 @@ private:
     engine::Node* spinner_ = nullptr;
 
     bool needLayout_ = true;
+    /// How far the content reaches below the window.
+    float overhang_ = 0;
     bool canScroll_ = false;
     bool xinFinished_ = false;
     // How many slots of the row and of the current layer have been started.
     int xinIndex_ = 0;
     int gengDuoIndex_ = 0;
+    // How many apps of each list have been placed or left out.
+    int xinTaken_ = 0;
+    int huoBaoTaken_ = 0;
     int cengCount_ = 0;
     int cengIndex_ = 0;
 

@@ -49,6 +49,11 @@ void CaiNiXiHuanView::showWaiting(Node& slot, const APP_TYPE& app) {
     spinOn(*spinner_, *slot.child(kFrame));
 }
 
+void CaiNiXiHuanView::showNoApp(Node& slot) {
+    slot.setVisible(false);
+    spinner_->setVisible(false);
+}
+
 void CaiNiXiHuanView::showApp(Node& slot, const APP_TYPE& app) {
     nameSlot(slot, app);
     spinner_->setVisible(false);

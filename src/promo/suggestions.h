@@ -14,6 +14,7 @@ private:
     void onRun() override;
     void onExit() override;
     void showWaiting(engine::Node& slot, const APP_TYPE& app) override;
+    void showNoApp(engine::Node& slot) override;
     void showApp(engine::Node& slot, const APP_TYPE& app) override;
     engine::Node* targetAt(engine::Vec2 point) const override;
     void onButton(const engine::Node* button) override;

@@ -47,8 +47,14 @@ bool AddMoreView::areListsLoaded() const {
 
 AddMoreView::Pick AddMoreView::pickFor(std::size_t slotIndex) {
     if (slotIndex > 0) return AppPickerView::pickFor(slotIndex);
-    const int count = static_cast<int>(AppManager::getInstance()->xinList().size());
-    return {AppList::New, count == 0 ? AppManager::kNoApp : std::rand() % count};
+    const AppManager& manager = *AppManager::getInstance();
+    std::vector<int> shown;
+    for (int index = 0; index < std::ssize(manager.xinList()); ++index) {
+        if (!manager.isIconLost(AppList::New, manager.xinList()[static_cast<std::size_t>(index)]))
+            shown.push_back(index);
+    }
+    if (shown.empty()) return {AppList::New, AppManager::kNoApp};
+    return {AppList::New, shown[static_cast<std::size_t>(std::rand() % std::ssize(shown))]};
 }
 
 void AddMoreView::showWaiting(Node& slot, const APP_TYPE&) {

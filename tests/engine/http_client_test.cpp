@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <map>
+#include <tuple>
 
 #include "engine/engine_fixture.h"
 #include "support/eventually.h"
@@ -67,29 +68,37 @@ TEST_F(HttpOverLoopback, EveryFailureArrivesAsAFailedCompletion) {
     server_.redirect("/to-file", localFile);
     server_.redirect("/circle", "/circle");
 
-    const std::pair<std::string, const char*> cases[] = {
-        {url("/missing"), "404"},
-        {url("/broken"), "500"},
-        {"http://127.0.0.1:1/", "connect"},
-        {url("/endless"), "too large"},
-        {url("/to-file"), "protocol"},
-        {url("/circle"), "redirects"},
-        {localFile, "Not an http"},
-        {"asset://site/page", "Not an http"},
-        {"", "Not an http"},
+    server_.answer("/busy", "Later", 503);
+    server_.answer("/slow-down", "", 429);
+
+    const std::tuple<std::string, const char*, bool> cases[] = {
+        {url("/missing"), "404", false},
+        {url("/broken"), "500", true},
+        {url("/busy"), "503", true},
+        {url("/slow-down"), "429", true},
+        {"http://127.0.0.1:1/", "connect", true},
+        {url("/endless"), "too large", false},
+        {url("/to-file"), "protocol", false},
+        {url("/circle"), "redirects", false},
+        {localFile, "Not an http", false},
+        {"asset://site/page", "Not an http", false},
+        {"", "Not an http", false},
     };
-    for (const auto& [address, reason] : cases) {
+    for (const auto& [address, reason, mayPass] : cases) {
         const HttpResponse response = fetch(client_, address);
         EXPECT_FALSE(response.succeeded) << address;
         EXPECT_THAT(response.error, HasSubstr(reason)) << address;
         EXPECT_EQ(response.body, "") << address;
+        EXPECT_EQ(response.mayPass, mayPass) << address;
     }
 }
 
 TEST_F(HttpOverLoopback, AHangTimesOut) {
     server_.hang("/hang");
     HttpClient impatient(folder(), server_.address(), 100ms);
-    EXPECT_THAT(fetch(impatient, url("/hang")).error, HasSubstr("Timeout"));
+    const HttpResponse response = fetch(impatient, url("/hang"));
+    EXPECT_THAT(response.error, HasSubstr("Timeout"));
+    EXPECT_TRUE(response.mayPass);
 }
 
 TEST_F(HttpOverLoopback, HangsHoldUpNeitherOtherRequestsNorQuitting) {

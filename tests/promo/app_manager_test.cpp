@@ -73,6 +73,27 @@ TEST_F(AppLists, DownloadARecommendedAppOnlyWhileTheGameIsRecommendedToo) {
     }
 }
 
+TEST_F(AppLists, LeaveOutThisGameWhenNoHostListsItAsInstalled) {
+    const std::string self = R"({"app_name":"Luna","app_link":"https://store.test/app?id=lunasworkshop",)"
+                             R"("is_recommend":0})";
+    for (const char* list : {kNewList, kHotList, kExitList})
+        server.answer(list, listOf({self, app("other")}));
+    start(Scene::Home);
+    passOnline(2_s);
+    for (const AppList list : {AppList::New, AppList::Hot, AppList::Exit}) {
+        EXPECT_THAT(namesIn(list), ElementsAre("other"));
+    }
+    EXPECT_FALSE(manager().selfRecommend());
+
+    tap("moregames");
+    passOnline(2_s);
+    EXPECT_THAT(shownSlots("xin"), ElementsAre("other"));
+    closeWall();
+    game().back();
+    passOnline(1_s);
+    EXPECT_THAT(shownSlots("gengduo"), ElementsAre("other"));
+}
+
 TEST(AppAnswers, SkipWhatIsNoObjectAndReadOtherTypesAsMissing) {
     const auto apps = promo::readApps(R"({"data":{"apps":[1, null, "x", [],
         {"app_id":"7", "app_name":7, "app_link":"l", "app_image":{}, "is_recommend":true},
@@ -144,23 +165,36 @@ TEST_F(AppLists, ShareAnIconBetweenNamesakesOfOneListOnly) {
     EXPECT_NE(manager().huoBaoList().at(0).icon, manager().xinList().at(0).icon);
 }
 
-TEST_F(AppLists, RetryAnUnusableIconAtOnceAndThenAtAPace) {
-    for (const std::string& bytes : {std::string("no picture"), png(2049, 1)}) {
-        const std::string name = "bad" + std::to_string(bytes.size());
+TEST_F(AppLists, GiveUpAnIconThatCanNeverBeShownAfterThreeTries) {
+    const std::pair<std::string, int> answers[] = {{"no picture", 200}, {png(2049, 1), 200}, {"", 404}};
+    for (const auto& [bytes, status] : answers) {
+        const std::string name = "bad" + std::to_string(bytes.size()) + "_" + std::to_string(status);
         serveLists(1, 1, 1);
         server.answer(kExitList, listNamed({name}));
-        server.answer("/icon?" + name, bytes);
+        server.answer("/icon?" + name, bytes, status);
         start();
-        EXPECT_THAT(requestTimes("/icon?" + name, 10), ElementsAre(0, 0, 1, 3, 7));
-        EXPECT_FALSE(manager().tuiChuList()[0].icon);
-
-        server.answer("/icon?" + name, png(2048, 20));
-        passOnline(6_s);
-        ASSERT_TRUE(manager().tuiChuList()[0].icon);
-        const Image icon = manager().tuiChuList()[0].icon->picture();
-        EXPECT_EQ(icon.width(), 256);
-        EXPECT_EQ(icon.at(255, icon.height() - 1), (Color{90, 170, 230}));
+        EXPECT_THAT(requestTimes("/icon?" + name, 10), ElementsAre(0, 0, 0)) << name;
+        EXPECT_TRUE(manager().isIconLost(AppList::Exit, manager().tuiChuList()[0]));
+        // The ticker goes on to the others.
+        EXPECT_TRUE(manager().huoBaoList()[0].icon);
     }
+}
+
+TEST_F(AppLists, RetryAnIconThatFailedForAPassingCauseAtAPace) {
+    serveLists(1, 1, 1);
+    server.answer(kExitList, listNamed({"busy"}));
+    server.answer("/icon?busy", "Later", 503);
+    start();
+    EXPECT_THAT(requestTimes("/icon?busy", 10), ElementsAre(0, 0, 1, 3, 7));
+    EXPECT_FALSE(manager().tuiChuList()[0].icon);
+    EXPECT_FALSE(manager().isIconLost(AppList::Exit, manager().tuiChuList()[0]));
+
+    server.answer("/icon?busy", png(2048, 20));
+    passOnline(6_s);
+    ASSERT_TRUE(manager().tuiChuList()[0].icon);
+    const Image icon = manager().tuiChuList()[0].icon->picture();
+    EXPECT_EQ(icon.width(), 256);
+    EXPECT_EQ(icon.at(255, icon.height() - 1), (Color{90, 170, 230}));
 }
 
 }  // namespace

@@ -113,6 +113,72 @@ TEST_F(HostileServer, CannotPointAnIconAtALocalFile) {
     EXPECT_THAT(manager().xinList(), AllOf(SizeIs(3), Each(Field(&promo::APP_TYPE::icon, IsNull()))));
 }
 
+TEST_F(HostileServer, CannotHoldUpTheViewsWithIconsThatCanNeverBeShown) {
+    std::string damaged = png(8, 8);
+    damaged[damaged.size() / 2] ^= 0x55;
+    const std::string unusable[] = {"<html><body>Moved</body></html>",
+                                    R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="9"/></svg>)",
+                                    damaged, "", png(2049, 16)};
+    Names bad;
+    for (const std::string& body : unusable) {
+        bad.push_back("/bad?" + std::to_string(bad.size()));
+        server.answer(bad.back(), body);
+    }
+    for (const char* target : {"file:///etc/hostname", "ftp://127.0.0.1/icon.png"}) {
+        bad.push_back("/bad?" + std::to_string(bad.size()));
+        server.redirect(bad.back(), target);
+    }
+    // Each list opens with them.
+    const auto listWith = [&](const std::string& prefix, int goodApps) {
+        std::vector<std::string> apps;
+        for (std::size_t i = 0; i < bad.size(); ++i)
+            apps.push_back(appWith("unusable" + std::to_string(i), prefix + std::to_string(i),
+                                   server.address() + bad[i]));
+        for (const std::string& name : numbered(prefix, goodApps)) apps.push_back(app(name));
+        return listOf(apps);
+    };
+    server.answer(kNewList, listWith("new", 6));
+    server.answer(kHotList, listWith("hot", 13));
+    server.answer(kExitList, listWith("exit", 6));
+    const auto shownBad = [&] {
+        return nodesWhere([](Node& node) { return node.name().starts_with("unusable") && node.isVisible(); });
+    };
+
+    start(Scene::Home);
+    passOnline(6_s);
+    EXPECT_THAT(shownSlots("root"), ElementsAre(StartsWith("new"), StartsWith("hot"), StartsWith("hot")));
+    tap("moregames");
+    passOnline(3_s);
+    EXPECT_EQ(shownSlots("xin"), numbered("new", 6));
+    EXPECT_THAT(allShown("kuang/icon"), SizeIs(6 + 13));
+    EXPECT_THAT(shownBad(), IsEmpty());
+    // Without the layer that they would have filled.
+    for (int swipe = 0; swipe < 3; ++swipe) drag({500, 50}, {500, 600});
+    pass(2_s);
+    EXPECT_THAT(shown("hot12/name")->boxInWindow().bottom(), AllOf(Gt(20), Lt(100)));
+    closeWall();
+
+    game().back();
+    passOnline(1_s);
+    EXPECT_THAT(shownSlots("gengduo"), AllOf(SizeIs(3), Each(StartsWith("exit"))));
+    choose("tuichu_view", "close");
+    openSuggestions();
+    passOnline(2_s);
+    EXPECT_THAT(shownSlots("kuang_root"), AllOf(Not(IsEmpty()), Each(StartsWith("hot"))));
+    EXPECT_FALSE(shown("cai_view/app_loading"));
+    EXPECT_THAT(shownBad(), IsEmpty());
+
+    // Given up, they are asked for no more.
+    const auto requestsForBad = [&] {
+        long count = 0;
+        for (const std::string& target : bad) count += requestsFor(target);
+        return count;
+    };
+    const long asked = requestsForBad();
+    passOnline(70_s);
+    EXPECT_EQ(requestsForBad(), asked);
+}
+
 TEST_F(HostileServer, CannotPassAnAppOffAsAButton) {
     const Names names{"close", "tuichu", "btn_close"};
     answerEverything(listNamed(names));

@@ -1,5 +1,6 @@
 #include "promo/promo_fixture.h"
 
+#include "engine/render/background_work.h"
 #include "promo/app_wall.h"
 
 using namespace engine;
@@ -54,7 +55,8 @@ void PromoFixture::startLoaded(Scene scene) {
 void PromoFixture::awaitAnswers() {
     ASSERT_TRUE(eventually([] {
         director().http().deliver();
-        return director().http().pendingCount() == 0;
+        director().background().deliver();
+        return director().http().pendingCount() == 0 && director().background().pendingCount() == 0;
     }));
 }
 

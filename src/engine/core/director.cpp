@@ -12,6 +12,7 @@
 #include "engine/particles/particle_definition.h"
 #include "engine/platform/heap.h"
 #include "engine/platform/host.h"
+#include "engine/render/background_work.h"
 #include "engine/render/display.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
@@ -36,6 +37,7 @@ struct Director::Services {
     SilentAudio silence;
     std::unique_ptr<Display> offscreenDisplay;
     TextureCache textures;
+    BackgroundWork background{textures};
     Input input;
     std::unique_ptr<HttpClient> http;
     Ref<Node> scene;
@@ -80,6 +82,7 @@ void Director::runScene(Node* scene) {
 void Director::step() {
     input().deliver();
     http().deliver();
+    background().deliver();
     if (Node* scene = runningScene()) scene->stepSubtree();
     settings().flush();
     releaseKeptObjects();
@@ -122,6 +125,9 @@ Audio& Director::audio() const {
 }
 Host& Director::host() const {
     return config_.host ? *config_.host : services_->noHost;
+}
+BackgroundWork& Director::background() const {
+    return services_->background;
 }
 HttpClient& Director::http() const {
     return *services_->http;

@@ -13,6 +13,7 @@ namespace engine {
 
 class AssetPaths;
 class Audio;
+class BackgroundWork;
 class Display;
 class Host;
 class HttpClient;
@@ -55,8 +56,8 @@ public:
     Node* runningScene() const;
     void runScene(Node* scene);
 
-    /// One step of game time: input, HTTP completions, actions, per-step updates; then changed settings are
-    /// written and nodes that nothing holds are freed.
+    /// One step of game time: input, HTTP completions, work done in the background, actions, per-step
+    /// updates; then changed settings are written and nodes that nothing holds are freed.
     void step();
 
     /// Whether the frame loop should step and draw.
@@ -79,6 +80,7 @@ public:
 
     AssetPaths& assets() const;
     Audio& audio() const;
+    BackgroundWork& background() const;
     Display& display();
     Host& host() const;
     HttpClient& http() const;

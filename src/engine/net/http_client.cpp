@@ -36,7 +36,7 @@ void HttpClient::get(const std::string& url, std::string tag, Completion complet
     pending_.emplace(id, Request{std::move(tag), std::move(completion)});
 
     if (pendingCount() > kMostPending) {
-        ready_.push_back({.id = id, .error = "Too many requests are pending"});
+        ready_.push_back({.id = id, .error = "Too many requests are pending", .mayPass = true});
     } else if (isWebAddress(url) && !HttpWorker::isAvailable()) {
         ready_.push_back({.id = id, .error = "libcurl is not installed"});
     } else if (isWebAddress(url)) {
@@ -62,7 +62,8 @@ void HttpClient::deliver() {
         request.completion({.tag = std::move(request.tag),
                             .succeeded = fetched.error.empty(),
                             .body = std::move(fetched.body),
-                            .error = std::move(fetched.error)});
+                            .error = std::move(fetched.error),
+                            .mayPass = fetched.mayPass});
     }
 }
 

@@ -18,13 +18,17 @@ struct HttpResponse {
     bool succeeded = false;
     std::string body;
     std::string error;
+    /// For a failure: the network or the server was unwell (a time-out, a refused connection, a 5xx), and
+    /// asking again may succeed. Otherwise the same request fails the same way.
+    bool mayPass = false;
 };
 
 /// Fetches on a worker and completes on the main thread. `asset://site` is answered from the bundled site
 /// (see `readFromSite`), but only while that is the server: a real server cannot point into it.
 class HttpClient final {
 public:
-    using Completion = std::function<void(const HttpResponse&)>;
+    /// It may keep what it is given, such as a long body, without copying it.
+    using Completion = std::function<void(HttpResponse)>;
 
     /// Further requests are refused while so many are pending.
     static constexpr int kMostPending = 128;

@@ -17,6 +17,30 @@ const CurlLibrary& curl() {
     return *CurlLibrary::get();
 }
 
+// What the address or the answer itself makes fail, such as a refused scheme, fails again.
+bool mayPass(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_PARTIAL_FILE:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_AGAIN: return true;
+        default: return false;
+    }
+}
+
+bool mayPass(long status) {
+    constexpr long kTimeout = 408, kTooMany = 429;
+    return status / 100 == 5 || status == kTimeout || status == kTooMany;
+}
+
 }  // namespace
 
 /// One request on its way, and the answer so far.
@@ -49,11 +73,13 @@ public:
 
     Fetched finish(CURLcode code) {
         if (code == CURLE_WRITE_ERROR) return {.id = id_, .error = "The answer is too large"};
-        if (code != CURLE_OK) return {.id = id_, .error = curl().easy_strerror(code)};
+        if (code != CURLE_OK)
+            return {.id = id_, .error = curl().easy_strerror(code), .mayPass = mayPass(code)};
         long status = 0;
         curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         const bool successful = status / 100 == 2;
-        if (!successful) return {.id = id_, .error = "HTTP status " + std::to_string(status)};
+        if (!successful)
+            return {.id = id_, .error = "HTTP status " + std::to_string(status), .mayPass = mayPass(status)};
         return {.id = id_, .body = std::move(body_)};
     }
 

@@ -15,6 +15,8 @@ struct Fetched {
     int id = 0;
     std::string body{};
     std::string error{};
+    /// The failure came from the network or the server's state, and the same request may yet succeed.
+    bool mayPass = false;
 };
 
 /// A thread that runs all transfers side by side, so that one that hangs holds up no other.

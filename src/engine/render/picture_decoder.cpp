@@ -10,22 +10,14 @@ constexpr int kWorkerCount = 4;
 }  // namespace
 
 DecodeJob::DecodeJob(std::string path, int halvings)
-    : work_([path = std::move(path), halvings] { return PreparedPicture::read(path, halvings); }) {}
-
-const std::optional<PreparedPicture>& DecodeJob::finish() {
-    std::call_once(once_, [this] {
-        picture_ = std::exchange(work_, nullptr)();
-        done_ = true;
-    });
-    return picture_;
-}
+    : Job([path = std::move(path), halvings] { return PreparedPicture::read(path, halvings); }) {}
 
 PictureDecoder::PictureDecoder() {
     for (int i = 0; i < kWorkerCount; ++i)
         workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
-void PictureDecoder::add(std::weak_ptr<DecodeJob> job, Urgency urgency) {
+void PictureDecoder::add(std::weak_ptr<AnyJob> job, Urgency urgency) {
     const std::lock_guard lock(mutex_);
     (urgency == Urgency::Needed ? needed_ : refinements_).push_back(std::move(job));
     wake_.notify_one();
@@ -39,7 +31,7 @@ void PictureDecoder::work(std::stop_token stop) {
         const auto next = jobs.front();
         jobs.pop_front();
         lock.unlock();
-        if (const auto job = next.lock()) job->finish();
+        if (const auto job = next.lock()) job->run();
         lock.lock();
     }
 }

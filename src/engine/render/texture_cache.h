@@ -28,6 +28,8 @@ public:
     /// For real play: from now on a picture is decoded in the background as soon as it is asked for, at the
     /// resolution that suits this many screen pixels per unit. Otherwise it is decoded when it is drawn.
     void decodeAhead(float magnification);
+    /// Null until then.
+    const std::shared_ptr<PictureDecoder>& pictureThreads() const { return decoder_; }
 
 private:
     struct Entry {
