@@ -1,10 +1,11 @@
-// How long the tap that opens the privacy policy takes, with the bundled policy and with the worst answers
-// that a server may give.
+// How long the tap that opens the privacy policy takes, and the steps in which its answer arrives, with the
+// bundled policy and with the worst answers that a server may give.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/net/http_client.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/render/display.h"
 #include "frame/bridge/sdk_manager.h"
@@ -27,6 +28,8 @@ constexpr int kTries = 5;
 /// What the text's tiles may still take after the first frame.
 constexpr int kLaterFrames = 30;
 constexpr double kMostAboveBundled = 50;
+/// Steps that the answer's text may take to be handed over, at most.
+constexpr int kMostStepsToArrive = 600;
 
 /// Fills an answer as large as a server may send, less the JSON around it.
 std::string repeated(const std::string& piece, std::size_t bytes = (4 << 20) - 64) {
@@ -83,6 +86,28 @@ public:
         return {percentile(taps, 0.5), percentile(layouts, 0.5), percentile(later, 0.5)};
     }
 
+    /// The median of the longest step from the one in which the answer arrives to the one in which its text
+    /// is there, in milliseconds.
+    double measureArrival(const std::string& body) {
+        std::vector<double> longest;
+        for (int trial = 0; trial < kTries; ++trial) {
+            policy().setYinSiNeiRong("");
+            HttpResponse response{"http_yinsizhengce", true, body, ""};
+            // As the HTTP client completes a request, within a step.
+            const double start = nowInMilliseconds();
+            policy().onResponseCallback(std::move(response));
+            player_.step();
+            double slowest = nowInMilliseconds() - start;
+            for (int steps = 1; policy().getYinSiNeiRong().empty(); ++steps) {
+                if (steps == kMostStepsToArrive) throw std::runtime_error("the policy's text did not arrive");
+                player_.step();
+                slowest = std::max(slowest, lastFrame_);
+            }
+            longest.push_back(slowest);
+        }
+        return percentile(longest, 0.5);
+    }
+
     const std::string& bundled() const { return bundled_; }
 
 private:
@@ -131,6 +156,8 @@ void measurePolicyDialog() {
         const double start = nowInMilliseconds();
         decoder.decodeNeiRong(html);
         printFigure(std::string(name) + ": turning the answer into text", nowInMilliseconds() - start, "ms");
+        printGoal(std::string(name) + ": the longest step as the answer arrives",
+                  bench.measureArrival(R"({"data":{"p_content":")" + html + "\"}}"), 16, "ms");
 
         const Opening opening = bench.measureOpening(decoder.getYinSiNeiRong());
         printGoal(std::string(name) + ": opening, tap and first frame", opening.tap,

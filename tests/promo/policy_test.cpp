@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/text/label.h"
 #include "promo/promo_fixture.h"
 #include "screens/language/language_chooser.h"
@@ -29,6 +30,46 @@ TEST(PolicyText, IsTheHtmlWithoutItsMarkup) {
         YinSiZhengCeManager policy;
         policy.decodeNeiRong(html);
         EXPECT_TRUE(policy.getYinSiNeiRong() == text) << html.substr(0, 40);
+    }
+}
+
+// An answer is read off the main thread: its text is stored in the next step, and one without a policy
+// changes nothing, as before.
+TEST_F(Policy, StoresAnAnswersTextInALaterStep) {
+    launch({.scene = Scene::Home});
+    awaitAnswers();
+    auto& policy = *YinSiZhengCeManager::getInstance();
+    const std::string tag = "http_yinsizhengce";
+    const struct {
+        const char* what;
+        HttpResponse response;
+        std::string text;
+        std::vector<std::string> logged;
+    } cases[] = {{"a policy",
+                  {tag, true, policyOf("<p>New</p>"), ""},
+                  "New\n",
+                  {"http yinsizhengce neirong:<p>New</p>"}},
+                 {"an empty one", {tag, true, policyOf(""), ""}, "\n", {"http yinsizhengce neirong:"}},
+                 {"a failure", {tag, false, "", "refused"}, "Old\n", {"http fail: refused"}},
+                 {"another request's", {"http_xin_app", true, policyOf("<p>New</p>"), ""}, "Old\n", {}},
+                 {"no JSON", {tag, true, "<p>New</p>", ""}, "Old\n", {}},
+                 {"no object data", {tag, true, R"({"data":["<p>New</p>"]})", ""}, "Old\n", {}},
+                 {"no string", {tag, true, R"({"data":{"p_content":7}})", ""}, "Old\n", {}}};
+    for (const auto& [what, response, text, logged] : cases) {
+        SCOPED_TRACE(what);
+        policy.setYinSiNeiRong("Old\n");
+        std::vector<std::string> lines;
+        {
+            // Icons may arrive meanwhile, and say so.
+            const LogCapture capture([&](LogKind kind, const std::string& line) {
+                if (kind == LogKind::Warning || !line.starts_with("http png")) lines.push_back(line);
+            });
+            policy.onResponseCallback(response);
+            EXPECT_EQ(policy.getYinSiNeiRong(), "Old\n");
+            step();
+        }
+        EXPECT_EQ(policy.getYinSiNeiRong(), text);
+        EXPECT_EQ(lines, logged);
     }
 }
 

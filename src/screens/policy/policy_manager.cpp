@@ -1,9 +1,12 @@
 #include "screens/policy/policy_manager.h"
 
+#include <optional>
+
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/text_parsing.h"
 #include "engine/net/http_client.h"
+#include "engine/render/background_work.h"
 #include "frame/server_answer.h"
 
 using namespace engine;
@@ -43,31 +46,45 @@ std::string withoutEntities(std::string_view rest) {
     return text;
 }
 
+std::string textOf(const std::string& html) {
+    std::string text;
+    for (const std::string& paragraph : YinSiZhengCeManager::decodeNeiRongQie(html, "</p>")) {
+        for (const std::string& line : YinSiZhengCeManager::decodeNeiRongQie(paragraph, "<br/>")) {
+            text += YinSiZhengCeManager::decodeNeiRongQu(line) + '\n';
+        }
+    }
+    return text;
+}
+
+/// The answer's policy as text, or nothing when it holds none.
+std::optional<std::string> policyIn(const std::string& body) {
+    const auto html = ServerAnswer::text(ServerAnswer(body).data(), "p_content");
+    if (!html) return std::nullopt;
+    logDebug("http yinsizhengce neirong:%s", html->c_str());
+    return textOf(*html);
+}
+
 }  // namespace
 
 void YinSiZhengCeManager::addYinSiHttp() {
     HttpClient& http = director().http();
     http.get(http.serverAddress() + "/port/api/protocal?p_type=1", kRequestTag,
-             [this](const HttpResponse& response) { onResponseCallback(response); });
+             [this](HttpResponse response) { onResponseCallback(std::move(response)); });
 }
 
-void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
+void YinSiZhengCeManager::onResponseCallback(HttpResponse response) {
     if (!response.succeeded) return logDebug("http fail: %s", response.error.c_str());
     if (response.tag != kRequestTag) return;
-    const auto html = ServerAnswer::text(ServerAnswer(response.body).data(), "p_content");
-    if (!html) return;
-    logDebug("http yinsizhengce neirong:%s", html->c_str());
-    decodeNeiRong(*html);
+    // A long answer would stall the game while it is read.
+    director().background().run<std::optional<std::string>>(
+        [body = std::move(response.body)] { return policyIn(body); },
+        [this](std::optional<std::string> text) {
+            if (text) setYinSiNeiRong(std::move(*text));
+        });
 }
 
 void YinSiZhengCeManager::decodeNeiRong(const std::string& html) {
-    std::string text;
-    for (const std::string& paragraph : decodeNeiRongQie(html, "</p>")) {
-        for (const std::string& line : decodeNeiRongQie(paragraph, "<br/>")) {
-            text += decodeNeiRongQu(line) + '\n';
-        }
-    }
-    setYinSiNeiRong(std::move(text));
+    setYinSiNeiRong(textOf(html));
 }
 
 std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(const std::string& text,

@@ -20,7 +20,8 @@ public:
 
     /// Every call sends a request.
     void addYinSiHttp();
-    void onResponseCallback(const engine::HttpResponse& response);
+    /// An answer's text is stored in a later step, as it is read off the main thread.
+    void onResponseCallback(engine::HttpResponse response);
 
     /// Stores the HTML as text, with a line for each paragraph and line break.
     void decodeNeiRong(const std::string& html);
