@@ -361,6 +361,9 @@ TEST_F(Level3, NothingOfTheNightSkyShowsOutsideTheRim) {
         return std::max({std::abs(one.red - other.red), std::abs(one.green - other.green),
                          std::abs(one.blue - other.blue)}) > 4;
     };
+    const auto showSky = [this](bool shown) {
+        for (const char* part : {"tiankong", "xingxing", "yue1", "yue2"}) named(part)->setVisible(shown);
+    };
     for (const Size window : {Size{1024, 768}, Size{2520, 1080}}) {
         SCOPED_TRACE(window.width);
         openLevel(3, window);
@@ -371,9 +374,9 @@ TEST_F(Level3, NothingOfTheNightSkyShowsOutsideTheRim) {
         // Moments spread over a moon's whole way round.
         for (int moment = 0; moment < 4; ++moment) {
             const Image sky = game().picture();
-            for (const char* part : {"tiankong", "xingxing", "yue1", "yue2"}) named(part)->setVisible(false);
+            showSky(false);
             const Image withoutSky = game().picture();
-            for (const char* part : {"tiankong", "xingxing", "yue1", "yue2"}) named(part)->setVisible(true);
+            showSky(true);
             long showing = 0;
             for (int y = 0; y < sky.height(); ++y) {
                 for (int x = 0; x < sky.width(); ++x) {
