@@ -1,5 +1,6 @@
 #include "engine/files/settings.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,31 @@ TEST_F(SettingsFile, KillsOfTwoGamesWritingAtOnceLeaveTheOldFileOrTheNewAndOneTe
         if (entry.path() != file_) beside.push_back(entry.path().filename());
     }
     EXPECT_THAT(beside, testing::AnyOf(IsEmpty(), ElementsAre("settings.xml.new")));
+}
+
+// The settings of a game that starts while another one writes them are the old ones or the new, never
+// damaged, even when the new file is of another length.
+TEST_F(SettingsFile, AGameThatReadsWhileAnotherWritesNeverFindsThemDamaged) {
+    const std::string aside = file_ + ".unreadable";
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        Settings settings(file_);
+        for (int value = 0;; ++value) {
+            settings.setInt("length", value % 2 ? 7 : 7'000'000);
+            settings.flush();
+        }
+    }
+    int damagedAt = -1;
+    for (int read = 0; read < 3'000 && damagedAt < 0; ++read) {
+        Settings{file_};
+        if (std::filesystem::exists(aside)) damagedAt = read;
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(damagedAt, -1);
+    EXPECT_THAT(takeWarnings(), IsEmpty());
 }
 
 TEST_F(SettingsFile, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneWarning) {

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -58,12 +57,27 @@ std::error_code writeAll(int file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    // The size and the bytes come from one open file: a file renamed over the path in between must not leave
+    // the old one's length on the new one's bytes, which would read as damaged.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::optional<std::string> whole;
+    struct stat status {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
+            if (count > 0) {
+                done += static_cast<std::size_t>(count);
+            } else if (count == 0 || errno != EINTR) {
+                break;
+            }
+        }
+        if (done == bytes.size()) whole = std::move(bytes);
+    }
+    close(file);
+    return whole;
 }
 
 std::error_code replaceWholeFile(const std::string& path, std::string_view bytes) {
