@@ -1,18 +1,20 @@
 // The home screen while the promotion server sends what is costly to take in.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/platform/frame_loop.h"
 #include "engine/render/display.h"
-#include "engine/render/image.h"
 #include "frame/game_app.h"
 #include "goals/goals.h"
 #include "goals/report.h"
 #include "probes/readings.h"
 #include "promo/app_manager.h"
-#include "support/loopback_server.h"
 #include "support/player.h"
 
 using namespace engine;
@@ -26,40 +28,61 @@ constexpr Seconds kSettling = 2;
 constexpr Seconds kWatched = 8;
 constexpr double kFrameMilliseconds = 1000 * kStep;
 constexpr Size kWindow{1024, 680};
-/// The largest answer that the game takes is 4 MiB.
-constexpr std::size_t kNestingDepth = (2 << 20) - 64;
-
-const char* const kLists[] = {"/port/api/appList?type=1", "/port/api/appList?type=2",
-                              "/port/api/appList?type=5"};
-
-/// One that packs about as badly as a photo, so that decoding it costs what it would.
-std::string iconOfSide(int side) {
-    Image image(side, side);
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            const auto mix = [&](int a, int b) {
-                return static_cast<std::uint8_t>((a * column + b * row) ^ (row >> 3));
-            };
-            image.at(column, row) = {mix(3, 1), mix(1, 5), mix(7, 2), 255};
+/// The promotion server, run as a program of its own, whose answers change from 503s to the case's on
+/// `serve`.
+class PromotionServer final {
+public:
+    explicit PromotionServer(std::vector<std::string> arguments) {
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            throw std::runtime_error("no pipe for the promotion server");
+        process_ = fork();
+        if (process_ == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            for (const int end : {input[0], input[1], output[0], output[1]}) close(end);
+            std::vector<char*> words{const_cast<char*>(PROMOTION_SERVER_PROGRAM)};
+            for (std::string& argument : arguments) words.push_back(argument.data());
+            words.push_back(nullptr);
+            execv(PROMOTION_SERVER_PROGRAM, words.data());
+            _exit(127);
         }
+        close(input[0]);
+        close(output[1]);
+        toServer_ = fdopen(input[1], "w");
+        std::FILE* fromServer = fdopen(output[0], "r");
+        address_ = readLine(fromServer);
+        iconBytes_ = std::stod("0" + readLine(fromServer));
+        std::fclose(fromServer);
+        if (address_.empty()) throw std::runtime_error("the promotion server did not start");
     }
-    return image.toPng();
-}
+    PromotionServer(const PromotionServer&) = delete;
+    PromotionServer& operator=(const PromotionServer&) = delete;
+    ~PromotionServer() {
+        std::fclose(toServer_);
+        waitpid(process_, nullptr, 0);
+    }
 
-/// Each list with so many apps, whose icons are all the same picture.
-void serveApps(support::LoopbackServer& server, int appsPerList, const std::string& icon) {
-    server.answer("/icon", icon);
-    for (const char* list : kLists) {
-        std::string apps;
-        for (int number = 0; number < appsPerList; ++number) {
-            const std::string name =
-                std::string(1, list[std::string_view(list).size() - 1]) + "app" + std::to_string(number);
-            apps += (apps.empty() ? "" : ",") + (R"({"app_name":")" + name + R"(","app_link":"store?id=)" +
-                                                 name + R"(","app_image":")" + server.address() + "/icon\"}");
-        }
-        server.answer(list, R"({"data":{"apps":[)" + apps + "]}}");
+    const std::string& address() const { return address_; }
+    double iconBytes() const { return iconBytes_; }
+    void serve() {
+        std::fputs("serve\n", toServer_);
+        std::fflush(toServer_);
     }
-}
+
+private:
+    static std::string readLine(std::FILE* file) {
+        std::string line;
+        for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file))
+            line += static_cast<char>(c);
+        return line;
+    }
+
+    pid_t process_ = -1;
+    std::FILE* toServer_ = nullptr;
+    std::string address_;
+    double iconBytes_ = 0;
+};
 
 bool hasEveryIcon() {
     const promo::AppManager& manager = *promo::AppManager::getInstance();
@@ -80,8 +103,7 @@ struct HomeTimes {
 };
 
 /// Watches the home screen at 60 frames a second, from the moment the lists are served.
-HomeTimes watchHome(support::LoopbackServer& server, const std::function<void()>& serve) {
-    for (const char* list : kLists) server.answer(list, "", 503);
+HomeTimes watchHome(PromotionServer& server) {
     HomeTimes times;
     const auto display = Display::openWindow({.size = kWindow, .format = applicationInit().surfaceFormat()});
     support::Player player;
@@ -107,7 +129,7 @@ HomeTimes watchHome(support::LoopbackServer& server, const std::function<void()>
                    }});
     prepareForRealPlay(director());
     player.pass(kSettling);
-    serve();
+    server.serve();
     watching = true;
     player.pass(kWatched);
     return times;
@@ -136,18 +158,13 @@ void measurePromotion() {
                      {"27 icons of 2000 pixels", 9, 2000},
                      {"3 icons of 2048 pixels", 1, 2048}};
     for (const auto& each : iconCases) {
-        support::LoopbackServer server;
-        const std::string icon = iconOfSide(each.side);
-        printFigure(std::string(each.name) + ": the file of each",
-                    static_cast<double>(icon.size()) / (1 << 20), "MiB");
-        reportIcons(each.name, watchHome(server, [&] { serveApps(server, each.appsPerList, icon); }));
+        PromotionServer server({"icons", std::to_string(each.side), std::to_string(each.appsPerList)});
+        printFigure(std::string(each.name) + ": the file of each", server.iconBytes() / (1 << 20), "MiB");
+        reportIcons(each.name, watchHome(server));
     }
 
-    support::LoopbackServer server;
-    const std::string brackets = std::string(kNestingDepth, '[') + std::string(kNestingDepth, ']');
-    reportSteps("3 lists of 4 MiB of nested brackets", watchHome(server, [&] {
-                    for (const char* list : kLists) server.answer(list, brackets);
-                }));
+    PromotionServer server({"brackets"});
+    reportSteps("3 lists of 4 MiB of nested brackets", watchHome(server));
 }
 
 }  // namespace bench
