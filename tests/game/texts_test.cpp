@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/files/property_list.h"
@@ -14,6 +15,9 @@ namespace {
 
 /// The story is read aloud from beside the child, so it needs larger letters than a button does.
 constexpr float kSmallestStoryLetters = 24;
+
+/// Boxes that the game fills with another text in some runs, by the box's name.
+const std::map<std::string, std::string> kOtherTexts = {{"help_afresh", "service_afresh_nothing_kept"}};
 
 /// Puts every text of one language's table into the box in which the game shows it.
 class Texts : public support::GameFixture, public testing::WithParamInterface<LanguageNames> {
@@ -42,6 +46,8 @@ protected:
         } else {
             support::expectReadable(*label);
             read_.insert(label->text());
+            if (const auto other = kOtherTexts.find(label->name()); other != kOtherTexts.end())
+                read(*label, other->second, support::kSmallestLetters);
         }
     }
 

@@ -22,15 +22,16 @@ Puppet::Puppet(const Options& options)
     for (const auto& [method, answer] : options.answers) host_.setAnswer(method, answer);
 
     Application& application = frame::applicationInit();
-    director_.emplace(DirectorConfig{.windowSize = options.size,
-                                     .safeArea = options.safeArea,
-                                     .assetFolder = BAKED_ASSETS,
-                                     .settingsFile = home_ / ".config/lunas-workshop/settings.xml",
-                                     .serverAddress = options.server,
-                                     .randomSeed = options.seed,
-                                     .host = options.host ? options.host : &host_,
-                                     .audio = options.audio ? options.audio : &audio_,
-                                     .display = options.display});
+    director_.emplace(DirectorConfig{
+        .windowSize = options.size,
+        .safeArea = options.safeArea,
+        .assetFolder = BAKED_ASSETS,
+        .settingsFile = options.settingsFile.value_or(home_ / ".config/lunas-workshop/settings.xml"),
+        .serverAddress = options.server,
+        .randomSeed = options.seed,
+        .host = options.host ? options.host : &host_,
+        .audio = options.audio ? options.audio : &audio_,
+        .display = options.display});
     application.launch();
     if (!options.scene) return;
     // The consent that is skipped is not to be heard either.

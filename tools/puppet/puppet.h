@@ -27,6 +27,9 @@ struct Options {
     unsigned seed = 1;
     /// Stands in for the user's home folder; by default a fresh temporary one.
     std::filesystem::path home{};
+    /// Where the settings are kept: by default under the home folder, as on a desktop; an empty path keeps
+    /// none.
+    std::optional<std::filesystem::path> settingsFile{};
     std::string server = engine::DirectorConfig{}.serverAddress;
     std::optional<engine::Rect> safeArea{};
     /// The host's answers from the very start. A method without one is missing.

@@ -17,6 +17,9 @@ public:
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
 
+    /// Where the values are kept; empty when they are not.
+    const std::string& file() const { return file_; }
+
     /// Writes the whole file, if anything has changed. The director calls it at the end of every step.
     void flush();
 
