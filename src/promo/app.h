@@ -16,7 +16,8 @@ namespace promo {
 /// A downloaded icon. Until it is shown it is kept packed, as a picture file, a tenth the size of its pixels.
 class AppIcon final {
 public:
-    /// Null for what is no picture, or a huge one. It may take a good part of a frame, on any thread.
+    /// Null for what is no picture, one whose pixels cannot be decoded, or a huge one. It decodes the
+    /// picture, which takes a good part of a frame, on any thread.
     static std::shared_ptr<const AppIcon> read(std::string_view body);
 
     /// Its pixels, no larger than it is ever shown.

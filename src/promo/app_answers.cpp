@@ -64,6 +64,10 @@ Image shrunk(Image image) {
     return small;
 }
 
+Size sizeOf(const Image& image) {
+    return {static_cast<float>(image.width()), static_cast<float>(image.height())};
+}
+
 }  // namespace
 
 std::vector<APP_TYPE> readApps(std::string_view body) {
@@ -94,19 +98,18 @@ ListAnswer readList(std::string_view body, std::vector<std::string> installed) {
     return answer;
 }
 
-// Decoding an icon takes a good part of a frame, so one of a size to keep is only measured until it is shown.
+// A file that is whole may still hold pixels that cannot be decoded, so each is decoded before it is taken;
+// one of a size to keep is then kept as it came, and decoded again only to be shown.
 std::shared_ptr<const AppIcon> AppIcon::read(std::string_view body) {
-    const std::optional<Size> size = measurePicture(body, kLargestDownload);
-    if (!size) return nullptr;
-    if (std::max(size->width, size->height) <= kLargestKept)
-        return std::shared_ptr<const AppIcon>(new AppIcon(std::string(body), *size));
+    if (!measurePicture(body, kLargestDownload)) return nullptr;
     std::optional<Image> image = Image::decode(body, kLargestDownload);
     if (!image) return nullptr;
+    if (std::max(image->width(), image->height()) <= kLargestKept)
+        return std::shared_ptr<const AppIcon>(new AppIcon(std::string(body), sizeOf(*image)));
     const Image small = shrunk(std::move(*image));
     std::string packed = small.toPng();
     if (packed.empty()) return nullptr;
-    const Size smallSize{static_cast<float>(small.width()), static_cast<float>(small.height())};
-    return std::shared_ptr<const AppIcon>(new AppIcon(std::move(packed), smallSize));
+    return std::shared_ptr<const AppIcon>(new AppIcon(std::move(packed), sizeOf(small)));
 }
 
 Image AppIcon::picture() const {

@@ -121,6 +121,8 @@ TEST(AppIcons, KeepASmallOneExactlyAndALargeOneShrunk) {
 
     EXPECT_FALSE(promo::AppIcon::read("no picture"));
     EXPECT_FALSE(promo::AppIcon::read(Image(2049, 1).toPng()));
+    EXPECT_FALSE(promo::AppIcon::read(support::pngWithPixelData(3, 2, "no compressed stream")));
+    EXPECT_FALSE(promo::AppIcon::read(support::jpegWithScan(3, 2, "\xff\xc0")));
 }
 
 TEST_F(AppLists, AreAskedForAgainAfterPausesThatDoubleUpToAMinute) {

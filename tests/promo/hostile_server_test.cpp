@@ -116,9 +116,15 @@ TEST_F(HostileServer, CannotPointAnIconAtALocalFile) {
 TEST_F(HostileServer, CannotHoldUpTheViewsWithIconsThatCanNeverBeShown) {
     std::string damaged = png(8, 8);
     damaged[damaged.size() / 2] ^= 0x55;
-    const std::string unusable[] = {"<html><body>Moved</body></html>",
-                                    R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="9"/></svg>)",
-                                    damaged, "", png(2049, 16)};
+    const std::string unusable[] = {
+        "<html><body>Moved</body></html>",
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="9"/></svg>)", damaged, "", png(2049, 16),
+        // Whole, every checksum right, but the pixels cannot be decoded: a stream that zlib cannot read, two
+        // rows (a filter byte and four of each pixel) of the eight that are due, and a scan with a stray
+        // frame in it.
+        support::pngWithPixelData(8, 8, "no compressed stream"),
+        support::pngWithPixelData(8, 8, support::compressed(std::string(2 * (1 + 8 * 4), '\0'))),
+        support::jpegWithScan(8, 8, "\x5a\xa5\xff\xc0\x5a\xa5")};
     Names bad;
     for (const std::string& body : unusable) {
         bad.push_back("/bad?" + std::to_string(bad.size()));

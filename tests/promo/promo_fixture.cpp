@@ -1,11 +1,72 @@
 #include "promo/promo_fixture.h"
 
+#include <SDL2/SDL_image.h>
+#include <zlib.h>
+
+#include <memory>
+
 #include "engine/render/background_work.h"
 #include "promo/app_wall.h"
 
 using namespace engine;
 
 namespace support {
+namespace {
+
+constexpr Color kIconColor{90, 170, 230};
+
+std::size_t bigEndian(std::string_view bytes) {
+    std::size_t value = 0;
+    for (const unsigned char byte : bytes) value = value << 8 | byte;
+    return value;
+}
+
+std::string bigEndianBytes(std::size_t value, int length) {
+    std::string bytes;
+    for (int shift = 8 * (length - 1); shift >= 0; shift -= 8)
+        bytes += static_cast<char>(value >> shift & 0xff);
+    return bytes;
+}
+
+}  // namespace
+
+std::string pngWithPixelData(int width, int height, std::string_view compressed) {
+    std::string png = Image(width, height, kIconColor).toPng();
+    // A chunk: four bytes of length, four of type, the data, and the checksum of type and data.
+    const std::size_t type = png.find("IDAT");
+    const std::string chunk = "IDAT" + std::string(compressed);
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()));
+    png.replace(type - 4, 12 + bigEndian(png.substr(type - 4, 4)),
+                bigEndianBytes(compressed.size(), 4) + chunk + bigEndianBytes(sum, 4));
+    return png;
+}
+
+std::string compressed(std::string_view bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             bytes.size());
+    packed.resize(size);
+    return packed;
+}
+
+std::string jpegWithScan(int width, int height, std::string_view scan) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    SDL_FillRect(surface.get(), nullptr,
+                 SDL_MapRGB(surface->format, kIconColor.red, kIconColor.green, kIconColor.blue));
+    std::string jpeg(1 << 16, '\0');
+    SDL_RWops* file = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
+    IMG_SaveJPG_RW(surface.get(), file, SDL_FALSE, 90);
+    jpeg.resize(static_cast<std::size_t>(SDL_RWtell(file)));
+    SDL_RWclose(file);
+    // Segments of 0xff, a marker and two bytes of length, up to the scan's header; the scan then runs to the
+    // end marker.
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at + 1] != '\xda') at += 2 + bigEndian(jpeg.substr(at + 2, 2));
+    at += 2 + bigEndian(jpeg.substr(at + 2, 2));
+    return jpeg.substr(0, at) + std::string(scan) + "\xff\xd9";
+}
 
 PromoFixture::PromoFixture() : icon_(png(8, 8)) {}
 
@@ -16,7 +77,7 @@ PromoFixture::Names PromoFixture::numbered(const std::string& prefix, int count)
 }
 
 std::string PromoFixture::png(int width, int height) {
-    return Image(width, height, {90, 170, 230}).toPng();
+    return Image(width, height, kIconColor).toPng();
 }
 
 std::string PromoFixture::app(const std::string& name) {

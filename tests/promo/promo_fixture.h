@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/http_client.h"
@@ -12,6 +13,13 @@
 #include "support/loopback_server.h"
 
 namespace support {
+
+/// A PNG of this size whose chunks all pass their checksums, with this in place of its compressed pixels.
+std::string pngWithPixelData(int width, int height, std::string_view compressed);
+/// As zlib compresses them.
+std::string compressed(std::string_view bytes);
+/// A JPEG of this size whose scan, the coded pixels, is this.
+std::string jpegWithScan(int width, int height, std::string_view scan);
 
 /// Plays the game against a real server on the loopback interface.
 class PromoFixture : public GameFixture {
