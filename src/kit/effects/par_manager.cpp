@@ -140,10 +140,9 @@ void ParManager::addHuanRaoParticle(Node* node) {
     system->run(forever(toCorner({1, 0}), toCorner({1, 1}), toCorner({0, 1}), toCorner({0, 0})));
 }
 
-void ParManager::addEffTiShi(Node* node, float scale) {
+void ParManager::addEffTiShi(Node* node, float scale, const std::string& file) {
     if (EffectLayer::getInstance()->child(node->name(), node->tag())) return;
-    ParticleSystem* sparkle =
-        play("particle/particle_q.plist", node->positionInWindow(), smallScale() * scale);
+    ParticleSystem* sparkle = play(file, node->positionInWindow(), smallScale() * scale);
     sparkle->setName(node->name());
     sparkle->setTag(node->tag());
     // A quick child has the tool in hand while its target is still sliding in.

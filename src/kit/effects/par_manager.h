@@ -38,8 +38,9 @@ public:
     /// No background has particles.
     void addBgParticle(int) {}
 
-    /// Marks a node to touch, once for each name and tag. The mark moves with the node.
-    void addEffTiShi(engine::Node* node, float scale);
+    /// Marks a node to touch, once for each name and tag. The mark moves with the node. The usual mark suits
+    /// a spot; a level may give one of its own shape.
+    void addEffTiShi(engine::Node* node, float scale, const std::string& file = "particle/particle_q.plist");
     void removeEffTiShi(const engine::Node* node);
     /// Marks the one node to touch next.
     void addGuideTiShi(const engine::Node* node, float scale);

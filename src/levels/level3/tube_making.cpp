@@ -62,6 +62,8 @@ constexpr const char* kBandSeat = "zhitong_pitao";
 constexpr Grip kLaserGrip{.probe = {-0.75f, -0.11f}, .scale = 1};
 
 constexpr const char* kLaserHum = "Tamberlyn/saomiaoshexian.mp3";
+// The usual ring would cover the dashes and reach past where the beam cuts.
+constexpr const char* kCutHint = "particle/uhy_3/cut_hint.plist";
 constexpr float kCutPointDiameter = 100;
 constexpr float kGluedPercent = 95;
 constexpr Seconds kSlideTime = 0.75;
@@ -132,7 +134,7 @@ void ZUPAGK3ZhiZuoView::offerLaser() {
 }
 
 void ZUPAGK3ZhiZuoView::takeLaser(const Touch& touch) {
-    particles().addEffTiShi(onTable(liveCut().point), 1);
+    particles().addEffTiShi(onTable(liveCut().point), 1, kCutHint);
     pickUp(laser(), touch, kLaserGrip, "uhy_3/1/ygt_jiguang_sy.png");
     sounds().playLoopEffect(kLaserHum);
     addParticleAtProbe("huazhuang/particle_shanshan.plist");

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <numbers>
 
 #include "engine/render/image.h"
@@ -29,6 +31,11 @@ constexpr Vec2 kNowhere{760, 560};
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Color kCutMark{0xf2, 0x50, 0x7a};
 constexpr Color kOutline{0x5b, 0x3a, 0x36};
+// How far from a cut point the beam's end cuts, in window points at the design size.
+constexpr float kCutReach = 50;
+// Each lens's cut point and the material it is cut from, in the order of cutting.
+constexpr std::pair<const char*, const char*> kLenses[] = {{"node/node1", "jingpian_old"},
+                                                           {"node/node2", "jingtong"}};
 
 class Level3 : public support::LevelFixture {
 protected:
@@ -62,14 +69,15 @@ protected:
         return Canvas{"uhy_3/1/iju_zhibanda0.png"}.percentOf("uhy_3/1/iju_zhibanda1.png");
     }
 
+    static bool isNear(Color pixel, Color colour) {
+        return std::abs(pixel.red - colour.red) + std::abs(pixel.green - colour.green) +
+                   std::abs(pixel.blue - colour.blue) <
+               60;
+    }
+
     /// The radius, in window points, of the dashed cutting mark drawn around the cut point: along each ray
     /// from the point, the first pixel of the mark's colour before the blank's outline.
     float drawnMarkRadius(const Node* point) {
-        const auto near = [](Color pixel, Color colour) {
-            return std::abs(pixel.red - colour.red) + std::abs(pixel.green - colour.green) +
-                       std::abs(pixel.blue - colour.blue) <
-                   60;
-        };
         const Image screen = game().picture();
         const Vec2 centre = point->positionInWindow();
         std::vector<float> radii;
@@ -79,8 +87,8 @@ protected:
                 const Vec2 at = centre + ray * radius;
                 const Color pixel =
                     screen.at(static_cast<int>(at.x), screen.height() - 1 - static_cast<int>(at.y));
-                if (near(pixel, kOutline)) break;
-                if (near(pixel, kCutMark)) {
+                if (isNear(pixel, kOutline)) break;
+                if (isNear(pixel, kCutMark)) {
                     radii.push_back(radius);
                     break;
                 }
@@ -96,15 +104,67 @@ protected:
     void traceMarkWithBeam(const Node* point) {
         // The first pixel found lies on the inner edge of the stroke.
         const float radius = drawnMarkRadius(point) + 1;
-        const Vec2 centre = point->positionInWindow();
         ASSERT_GT(radius, 20) << "a mark, not the sparkle in the middle";
         ASSERT_TRUE(grab(usable("ygt_jiguang"), kBeamEnd));
+        traceCircleWithHeldBeam(point->positionInWindow(), radius);
+    }
+
+    void traceCircleWithHeldBeam(Vec2 centre, float radius) {
         moveTipTo(centre + Vec2{radius + 90, 0});
         for (int degrees = 0; degrees <= 360 && heldCopy(); degrees += 4) {
             const float angle = static_cast<float>(degrees) * kPi / 180;
             moveTipTo(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, 4);
         }
         letGo();
+    }
+
+    /// The pixels of the cutting mark's colour where the beam cuts, which the mark lies in.
+    std::vector<std::pair<int, int>> dashPixels(const Node* point) {
+        const Image screen = game().picture();
+        std::vector<std::pair<int, int>> dashes;
+        forPixelsAround(point, screen, [&](int column, int row, float radius) {
+            if (radius < kCutReach && isNear(screen.at(column, row), kCutMark))
+                dashes.emplace_back(column, row);
+        });
+        return dashes;
+    }
+
+    /// How far from the point the hint on it draws anything: the frame with it against the same frame
+    /// without it.
+    float hintReach(const Node* point) {
+        Node* hint = EffectLayer::getInstance()->child(point->name(), point->tag());
+        if (!hint) return 0;
+        const Image withHint = game().picture();
+        hint->setVisible(false);
+        const Image withoutHint = game().picture();
+        hint->setVisible(true);
+        float reach = 0;
+        forPixelsAround(point, withHint, [&](int column, int row, float radius) {
+            const Color one = withHint.at(column, row);
+            const Color other = withoutHint.at(column, row);
+            if (std::max({std::abs(one.red - other.red), std::abs(one.green - other.green),
+                          std::abs(one.blue - other.blue)}) > 16)
+                reach = std::max(reach, radius);
+        });
+        return reach;
+    }
+
+    /// Calls back with each pixel within 120 of the point, and its distance from the point.
+    static void forPixelsAround(const Node* point, const Image& screen,
+                                const std::function<void(int, int, float)>& each) {
+        constexpr int kAround = 120;
+        const Vec2 centre = point->positionInWindow();
+        const int middleRow = screen.height() - static_cast<int>(centre.y);
+        for (int row = std::max(0, middleRow - kAround); row < std::min(screen.height(), middleRow + kAround);
+             ++row) {
+            for (int column = std::max(0, static_cast<int>(centre.x) - kAround);
+                 column < std::min(screen.width(), static_cast<int>(centre.x) + kAround); ++column) {
+                const Vec2 at(static_cast<float>(column) + 0.5f,
+                              static_cast<float>(screen.height() - row) - 0.5f);
+                const float radius = (at - centre).length();
+                if (radius < kAround) each(column, row, radius);
+            }
+        }
     }
 
     static long sparklesOn(const std::string& name) {
@@ -170,9 +230,7 @@ TEST_F(Level3, LaserCutsOnlyWithItsBeamOnTheLivePoint) {
 }
 
 TEST_F(Level3, TracingTheDrawnMarkWithTheBeamCutsEachLens) {
-    const std::pair<const char*, const char*> lenses[] = {{"node/node1", "jingpian_old"},
-                                                          {"node/node2", "jingtong"}};
-    for (const auto& [point, material] : lenses) {
+    for (const auto& [point, material] : kLenses) {
         SCOPED_TRACE(material);
         reach("ygt_jiguang");
         pass(1_s);
@@ -182,6 +240,40 @@ TEST_F(Level3, TracingTheDrawnMarkWithTheBeamCutsEachLens) {
         ASSERT_TRUE(waitUntil([this] { return usable("ygt_jiguang") || shown("2/zhiban"); }));
     }
     EXPECT_TRUE(waitFor("2/zhiban"));
+}
+
+// While the laser is held its hint leaves every dash of the mark showing, and the beam cuts all the way out
+// to the edge of what the hint draws.
+TEST_F(Level3, LaserHintLeavesTheDashesShowingAndLiesWhereTheBeamCuts) {
+    for (const auto& [path, material] : kLenses) {
+        SCOPED_TRACE(material);
+        reach("ygt_jiguang");
+        pass(1_s);
+        const Node* point = named(path);
+        const auto dashes = dashPixels(point);
+        ASSERT_GT(dashes.size(), 150u);
+
+        ASSERT_TRUE(grab(usable("ygt_jiguang"), kBeamEnd));
+        moveTipTo(kNowhere);
+        screenshot(std::string("level3_laser_hint_on_") + material);
+        float hintEdge = 0;
+        // Moments spread over more than one coming and going of the hint.
+        for (int moment = 0; moment < 12; ++moment) {
+            const Image screen = game().picture();
+            const auto kept = std::ranges::count_if(
+                dashes, [&](auto pixel) { return isNear(screen.at(pixel.first, pixel.second), kCutMark); });
+            EXPECT_EQ(kept, std::ssize(dashes)) << "dash pixels that keep their colour, moment " << moment;
+            hintEdge = std::max(hintEdge, hintReach(point));
+            pass(0.13_s);
+        }
+        ASSERT_GT(hintEdge, 20) << "the hint shows";
+
+        traceCircleWithHeldBeam(point->positionInWindow(), hintEdge);
+        EXPECT_FALSE(shown(material)) << "traced at " << hintEdge;
+        // So that the other lens is looked at too.
+        if (shown(material)) carry(reach("ygt_jiguang"), named(path), kBeamEnd);
+        ASSERT_TRUE(waitUntil([this] { return usable("ygt_jiguang") || shown("2/zhiban"); }));
+    }
 }
 
 TEST_F(Level3, HintSparkleStaysOnATargetThatIsStillSlidingIn) {
