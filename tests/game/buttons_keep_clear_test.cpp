@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "kit/lists/item_list.h"
 #include "kit/lists/tool_box.h"
+#include "levels/level2/screw_popup.h"
 #include "levels/level3/tube_making.h"
 #include "promo/more_games_button.h"
 #include "screens/language/language_bubble.h"
@@ -157,14 +158,15 @@ protected:
         return parts;
     }
 
-    /// Pieces of a mini-game that come close to the buttons: the pan, the sewing machine and the frame of the
-    /// cutting mat.
+    /// Pieces of a mini-game that come close to the buttons: the pan, the sewing machine, and the frames of
+    /// the cutting mat and of the screw pop-up.
     std::vector<Part> pieces() {
         std::vector<Part> parts;
         for (const char* path : {"root/guo", "frj_shang", "iju_frj_xia"}) {
             for (Node* node : allShown(path)) add(parts, path, node);
         }
         if (auto* making = view<levels::ZUPAGK3ZhiZuoView>()) add(parts, "cutting mat", making->ui("mat"));
+        if (auto* popUp = view<levels::ZUPAGK2LSView>()) add(parts, "screw pop-up", popUp->ui("root/bench"));
         return parts;
     }
 
