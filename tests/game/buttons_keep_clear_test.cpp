@@ -1,12 +1,14 @@
 // Every window shape from 4:3 to 21:9, and two squarer ones, keeps the buttons apart and out of the way of
-// the pieces that move near them. A failure names the two parts and their boxes; LUNA_SCREENSHOTS keeps a
-// picture.
+// the pieces that lie or move near them. A failure names the two parts and their boxes; LUNA_SCREENSHOTS
+// keeps a picture.
 #include <sstream>
 
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "kit/lists/item_list.h"
 #include "kit/lists/tool_box.h"
+#include "levels/level2/screw_popup.h"
+#include "levels/level3/tube_making.h"
 #include "promo/more_games_button.h"
 #include "screens/language/language_bubble.h"
 #include "screens/policy/policy_button.h"
@@ -21,7 +23,7 @@ using testing::IsEmpty;
 namespace support {
 namespace {
 
-constexpr Size kShapes[] = {{1024, 768}, {1280, 1024}, {800, 800}, {1920, 1080}, {2560, 1080}};
+constexpr Size kShapes[] = {kDesignSize, {1024, 768}, {1280, 1024}, {800, 800}, {1920, 1080}, {2560, 1080}};
 
 /// A place on a screen, reached by playing.
 struct Moment {
@@ -156,12 +158,15 @@ protected:
         return parts;
     }
 
-    /// Pieces of a mini-game that come close to the buttons: the pan and the sewing machine.
+    /// Pieces of a mini-game that come close to the buttons: the pan, the sewing machine, and the frames of
+    /// the cutting mat and of the screw pop-up.
     std::vector<Part> pieces() {
         std::vector<Part> parts;
         for (const char* path : {"root/guo", "frj_shang", "iju_frj_xia"}) {
             for (Node* node : allShown(path)) add(parts, path, node);
         }
+        if (auto* making = view<levels::ZUPAGK3ZhiZuoView>()) add(parts, "cutting mat", making->ui("mat"));
+        if (auto* popUp = view<levels::ZUPAGK2LSView>()) add(parts, "screw pop-up", popUp->ui("root/bench"));
         return parts;
     }
 
