@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 #include "engine/engine_fixture.h"
 #include "engine/files/whole_file.h"
@@ -102,12 +103,10 @@ TEST_F(SettingsFile, AGameThatReadsWhileAnotherWritesNeverFindsThemDamaged) {
 }
 
 TEST_F(SettingsFile, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneWarning) {
-    const std::string garbages[] = {
-        "", "\x01\xff not XML", "<other/>", R"(<settings><entry key="a" value="1"/>)",
-        R"(<settings><entry key="a" value="1"/><entry key="b" value="x"/></settings>)"};
-    const std::string asides[] = {".unreadable", ".unreadable.2", ".unreadable.3", ".unreadable.4",
-                                  ".unreadable.5"};
-    for (int run = 0; run < 5; ++run) {
+    const std::string garbages[] = {"", "\x01\xff not XML", "<other/>",
+                                    R"(<settings><entry key="a" value="1"/>)"};
+    const std::string asides[] = {".unreadable", ".unreadable.2", ".unreadable.3", ".unreadable.4"};
+    for (int run = 0; run < 4; ++run) {
         writeAsset(name_, garbages[run]);
         Settings settings(file_);
         EXPECT_THAT(takeWarnings(), ElementsAre(AllOf(HasSubstr(file_), HasSubstr(asides[run])))) << run;
@@ -117,7 +116,25 @@ TEST_F(SettingsFile, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneWarning) 
         settings.flush();
         EXPECT_EQ(Settings(file_).getInt("a"), 2);
     }
-    for (int run = 0; run < 5; ++run) EXPECT_EQ(readWholeFile(file_ + asides[run]), garbages[run]) << run;
+    for (int run = 0; run < 4; ++run) EXPECT_EQ(readWholeFile(file_ + asides[run]), garbages[run]) << run;
+}
+
+TEST_F(SettingsFile, AValueThatIsNotAnIntReadsAsItsDefaultAndCostsNothingElse) {
+    const std::string bytes = R"(<settings><entry key="a" value="1"/><entry key="b" value="x"/>
+        <entry key="c" value=""/><entry key="d"/><entry key="e" value="-2147483649"/>
+        <entry key="f" value="-2147483648"/><entry key="g" value="0x1"/></settings>)";
+    writeAsset(name_, bytes);
+    const Settings settings(file_);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("\"b\" in " + file_), HasSubstr("\"c\""),
+                                            HasSubstr("\"d\""), HasSubstr("\"e\""), HasSubstr("\"g\"")));
+    EXPECT_EQ(settings.getInt("a"), 1);
+    EXPECT_EQ(settings.getInt("f"), std::numeric_limits<int>::min());
+    for (const char* key : {"b", "c", "d", "e", "g"}) {
+        EXPECT_EQ(settings.getInt(key, 5), 5) << key;
+        EXPECT_TRUE(settings.getBool(key, true)) << key;
+    }
+    EXPECT_EQ(readWholeFile(file_), bytes);
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".unreadable"));
 }
 
 TEST_F(SettingsFile, AnUnwritableFolderWarnsOnceAndLosesNothing) {

@@ -16,15 +16,23 @@ namespace {
 
 using Values = std::map<std::string, int>;
 
-std::optional<Values> parse(const std::string& bytes) {
+/// Nothing for bytes that are not settings at all. One value that is not a whole number in the range of an
+/// int loses only itself: its key reads as its default, as if it were absent.
+std::optional<Values> parse(const std::string& bytes, const std::string& file) {
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size()) || !document.child("settings")) return std::nullopt;
     Values values;
     for (const pugi::xml_node entry : document.child("settings").children("entry")) {
+        const char* key = entry.attribute("key").value();
         const std::string_view text = entry.attribute("value").value();
-        const auto [end, error] =
-            std::from_chars(text.begin(), text.end(), values[entry.attribute("key").value()]);
-        if (error != std::errc{} || end != text.end()) return std::nullopt;
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+        if (error == std::errc{} && end == text.end()) {
+            values[key] = value;
+        } else {
+            logWarning("The setting \"%s\" in %s is not a number: \"%s\"; its default applies", key,
+                       file.c_str(), entry.attribute("value").value());
+        }
     }
     return values;
 }
@@ -53,7 +61,7 @@ void Settings::load() {
     if (!std::filesystem::exists(file_, ignored)) return;
 
     const auto bytes = readWholeFile(file_);
-    if (auto values = bytes ? parse(*bytes) : std::nullopt) {
+    if (auto values = bytes ? parse(*bytes, file_) : std::nullopt) {
         values_ = std::move(*values);
         return;
     }

@@ -8,8 +8,8 @@ namespace engine {
 /// The values that are kept between runs.
 class Settings final {
 public:
-    /// An unreadable file is set aside, beside any set aside before, and defaults apply. Without a file
-    /// nothing is kept.
+    /// A file that is not settings at all is set aside, beside any set aside before, and defaults apply; a
+    /// value that is not a number counts as absent, with a warning. Without a file nothing is kept.
     explicit Settings(std::string file);
 
     bool getBool(const std::string& key, bool fallback = false) const;
