@@ -1,10 +1,15 @@
 #include "engine/files/settings.h"
 
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <future>
 #include <limits>
 
 #include "engine/engine_fixture.h"
@@ -135,6 +140,55 @@ TEST_F(SettingsFile, AValueThatIsNotAnIntReadsAsItsDefaultAndCostsNothingElse) {
     }
     EXPECT_EQ(readWholeFile(file_), bytes);
     EXPECT_FALSE(std::filesystem::exists(file_ + ".unreadable"));
+}
+
+/// Runs the work on a thread of its own. Work that still waits after a while is freed, by opening the other
+/// end of the pipe that it waits on, and fails.
+bool endsInTime(const std::function<void()>& work, const std::string& pipe) {
+    std::future<void> done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return true;
+    const int otherEnd = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    done.wait();
+    if (otherEnd >= 0) close(otherEnd);
+    return false;
+}
+
+// Neither reading the settings nor writing them waits on a pipe, or fails on a folder, in the place of the
+// file or of its temporary file: what is in the way is set aside, as damaged settings are.
+TEST_F(SettingsFile, APipeOrAFolderInTheWayIsSetAsideAndWaitsForNothing) {
+    const std::filesystem::path folder = std::filesystem::path(file_).parent_path();
+    const std::string temporary = file_ + ".new";
+    for (const std::string& inTheWay : {file_, temporary}) {
+        for (const bool isPipe : {true, false}) {
+            SCOPED_TRACE(inTheWay + (isPipe ? " pipe" : " folder"));
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            if (isPipe) {
+                ASSERT_EQ(mkfifo(inTheWay.c_str(), 0600), 0);
+            } else {
+                std::filesystem::create_directories(inTheWay + "/kept");
+            }
+
+            const bool ended = endsInTime(
+                [&] {
+                    Settings settings(file_);
+                    settings.setInt("a", settings.getInt("a", 1) + 1);
+                    settings.flush();
+                },
+                inTheWay);
+            EXPECT_TRUE(ended);
+            const std::string aside = inTheWay + ".unreadable";
+            EXPECT_THAT(takeWarnings(), ElementsAre(AllOf(HasSubstr(inTheWay + ";"), HasSubstr(aside))));
+            EXPECT_EQ(Settings(file_).getInt("a"), 2);
+            EXPECT_TRUE(isPipe ? std::filesystem::is_fifo(aside) : std::filesystem::exists(aside + "/kept"));
+
+            std::vector<std::string> beside;
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                if (entry.path() != file_) beside.push_back(entry.path().filename());
+            }
+            EXPECT_THAT(beside, ElementsAre(std::filesystem::path(aside).filename()));
+        }
+    }
 }
 
 TEST_F(SettingsFile, AnUnwritableFolderWarnsOnceAndLosesNothing) {

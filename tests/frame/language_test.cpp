@@ -112,8 +112,7 @@ TEST_F(Language, AStoredLanguageThatIsNotANumberAsksTheHostAndKeepsTheOtherSetti
         std::ofstream(file) << bytes;
 
         launch({.language = LANGUAGE_TYPE::French, .home = home.path()});
-        EXPECT_THAT(takeWarnings(),
-                    ElementsAre(HasSubstr(isSettings ? "\"language\"" : "setting them aside")));
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(isSettings ? "\"language\"" : "setting it aside")));
         EXPECT_THAT(host().takeMethods(), Contains("getLanguage"));
         EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::French);
         EXPECT_EQ(screen<screens::YinSiView>() == nullptr, isSettings) << "the consent is kept";

@@ -50,6 +50,22 @@ std::string serialise(const Values& values) {
     return text.str();
 }
 
+/// Keeps what lies at the path, under a name of its own beside it. The problem, which names the path, begins
+/// the warning.
+void setAside(const std::string& path, const std::string& problem) {
+    for (int number = 1;; ++number) {
+        const std::string aside = path + ".unreadable" + (number > 1 ? "." + std::to_string(number) : "");
+        const std::error_code error = renameWithoutReplacing(path, aside);
+        if (error == std::errc::file_exists) continue;
+        if (error) {
+            logWarning("%s, nor set it aside: %s", problem.c_str(), error.message().c_str());
+        } else {
+            logWarning("%s; setting it aside as %s", problem.c_str(), aside.c_str());
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 Settings::Settings(std::string file) : file_(std::move(file)) {
@@ -65,20 +81,8 @@ void Settings::load() {
         values_ = std::move(*values);
         return;
     }
-    // Each damaged file is kept, under a name of its own.
-    for (int number = 1;; ++number) {
-        const std::string aside = file_ + ".unreadable" + (number > 1 ? "." + std::to_string(number) : "");
-        const std::error_code error = renameWithoutReplacing(file_, aside);
-        if (error == std::errc::file_exists) continue;
-        if (error) {
-            logWarning("Cannot read the settings in %s, nor set them aside: %s", file_.c_str(),
-                       error.message().c_str());
-        } else {
-            logWarning("Cannot read the settings in %s; setting them aside as %s", file_.c_str(),
-                       aside.c_str());
-        }
-        return;
-    }
+    // A pipe or a folder in the file's place is no more settings than damaged bytes are.
+    setAside(file_, "Cannot read the settings in " + file_);
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
@@ -102,7 +106,13 @@ void Settings::setInt(const std::string& key, int value) {
 void Settings::flush() {
     if (!std::exchange(changed_, false) || file_.empty()) return;
     // After a failure the next change tries again, but does not complain again.
-    const std::error_code error = replaceWholeFile(file_, serialise(values_));
+    const std::string bytes = serialise(values_);
+    std::error_code error = replaceWholeFile(file_, bytes);
+    if (error == FileError::notRegular) {
+        const std::string temporary = temporaryFileOf(file_);
+        setAside(temporary, "Cannot write the settings through " + temporary);
+        error = replaceWholeFile(file_, bytes);
+    }
     if (error && !lastWriteFailed_) {
         logWarning("Cannot save the settings in %s: %s", file_.c_str(), error.message().c_str());
     }

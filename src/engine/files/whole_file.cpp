@@ -25,13 +25,27 @@ bool namesFile(const std::string& path, int file) {
            opened.st_ino == named.st_ino;
 }
 
+bool isRegular(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 /// Opens the file, made if missing, once no other writer holds it. One that waited while the holder renamed
 /// it away finds another file at the path, and tries again.
 int openLocked(const std::string& path, std::error_code& error) {
     for (;;) {
-        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        // Without O_NONBLOCK, a pipe at the path would wait for a reader for ever; a regular file ignores it.
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
         if (file < 0) {
             error = lastError();
+            // Such as a folder, or a pipe that nobody reads.
+            struct stat status {};
+            if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) error = FileError::notRegular;
+            return -1;
+        }
+        if (!isRegular(file)) {
+            close(file);
+            error = FileError::notRegular;
             return -1;
         }
         if (flock(file, LOCK_EX) != 0) {
@@ -54,12 +68,24 @@ std::error_code writeAll(int file, std::string_view bytes) {
     return fdatasync(file) == 0 ? std::error_code{} : lastError();
 }
 
+class FileErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
 }  // namespace
+
+std::error_code make_error_code(FileError error) {
+    static const FileErrors category;
+    return {static_cast<int>(error), category};
+}
 
 std::optional<std::string> readWholeFile(const std::string& path) {
     // The size and the bytes come from one open file: a file renamed over the path in between must not leave
-    // the old one's length on the new one's bytes, which would read as damaged.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // the old one's length on the new one's bytes, which would read as damaged. O_NONBLOCK keeps a pipe from
+    // waiting for a writer; a regular file ignores it.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return std::nullopt;
     std::optional<std::string> whole;
     struct stat status {};
@@ -80,13 +106,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return whole;
 }
 
+std::string temporaryFileOf(const std::string& path) {
+    return path + ".new";
+}
+
 std::error_code replaceWholeFile(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
     // Every writer uses the one temporary name, so that however often a game is killed while writing, one
     // file at most is left beside the path. The lock keeps two running games out of it at once.
-    const std::string temporary = path + ".new";
+    const std::string temporary = temporaryFileOf(path);
     std::error_code error;
     const int file = openLocked(temporary, error);
     if (file < 0) return error;
