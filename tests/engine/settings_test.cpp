@@ -1,6 +1,8 @@
 #include "engine/files/settings.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <optional>
 
 #include "engine/engine_fixture.h"
 #include "engine/files/whole_file.h"
@@ -205,6 +208,126 @@ TEST_F(SettingsFile, AnUnwritableFolderWarnsOnceAndLosesNothing) {
     settings.setInt("c", 1);
     settings.flush();
     EXPECT_EQ(Settings(file_).getInt("a"), 1);
+}
+
+/// Another program that holds the lock of the settings' temporary file, as a game does that is stopped in the
+/// middle of its write. It lets go when told, or by itself after a while.
+class LockHolder final {
+public:
+    explicit LockHolder(const std::string& file) {
+        int toHolder[2];
+        int fromHolder[2];
+        if (pipe(toHolder) != 0 || pipe(fromHolder) != 0)
+            throw std::system_error(errno, std::generic_category());
+        id_ = fork();
+        if (id_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(toHolder[1]);
+            const int held = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            const char holds = held >= 0 && flock(held, LOCK_EX) == 0 ? 'y' : 'n';
+            if (write(fromHolder[1], &holds, 1) != 1) _exit(2);
+            pollfd told{.fd = toHolder[0], .events = POLLIN, .revents = 0};
+            _exit(holds == 'y' && poll(&told, 1, 10'000) == 1 ? 0 : 1);
+        }
+        close(toHolder[0]);
+        close(fromHolder[1]);
+        tell_ = toHolder[1];
+        char holds = 'n';
+        if (read(fromHolder[0], &holds, 1) != 1 || holds != 'y') ADD_FAILURE() << "no lock on " << file;
+        close(fromHolder[0]);
+    }
+    ~LockHolder() { letGo(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    /// Whether it still held the lock when told to let go.
+    bool letGo() {
+        if (id_ <= 0) return false;
+        if (write(tell_, "!", 1) != 1) ADD_FAILURE() << "cannot tell the holder to let go";
+        close(tell_);
+        int status = 0;
+        waitpid(std::exchange(id_, 0), &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t id_ = 0;
+    int tell_ = -1;
+};
+
+/// Whether another open file holds the file's lock.
+bool isLocked(const std::string& file) {
+    const int probe = open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    const bool locked = probe >= 0 && flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (probe >= 0) close(probe);
+    return locked;
+}
+
+/// A game of its own, with its settings in a folder of their own, that quits when told.
+class SettingsOfAGame : public testing::Test {
+protected:
+    ~SettingsOfAGame() override {
+        quit();
+        EXPECT_THAT(warnings_, IsEmpty());
+        std::filesystem::remove_all(folder_);
+    }
+
+    void quit() { game_.reset(); }
+    int stored(const std::string& key) const { return Settings(file_).getInt(key, -1); }
+
+    const std::filesystem::path folder_ = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "luna-test-XXXXXX";
+        return std::filesystem::path(mkdtemp(pattern.data()));
+    }();
+    const std::string file_ = folder_ / "settings.xml";
+    const std::string temporary_ = file_ + ".new";
+    std::optional<Director> game_{std::in_place, DirectorConfig{.settingsFile = file_}};
+
+private:
+    std::vector<std::string> warnings_;
+    LogCapture capture_{[this](LogKind kind, const std::string& line) {
+        if (kind == LogKind::Warning) warnings_.push_back(line);
+    }};
+};
+
+// A game that finds the settings locked by another, stopped in the middle of its write, steps on; its change
+// is written once the lock is free, or when it quits while the lock is still held.
+TEST_F(SettingsOfAGame, AnotherGameStoppedInItsWriteHoldsUpNoStepAndLosesNoChange) {
+    std::string stepTimes;
+    const auto stepWhileLocked = [&] {
+        for (int step = 0; step < 5; ++step) {
+            const auto start = std::chrono::steady_clock::now();
+            game_->step();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            stepTimes += std::to_string(took.count()) + " ms, ";
+            EXPECT_TRUE(isLocked(temporary_)) << "step " << step << " ended only once the lock was free";
+        }
+    };
+    {
+        LockHolder other(temporary_);
+        game_->settings().setInt("sound_flag", 0);
+        stepWhileLocked();
+        EXPECT_EQ(stored("sound_flag"), -1);
+        EXPECT_TRUE(other.letGo());
+    }
+    game_->step();
+    EXPECT_EQ(stored("sound_flag"), 0);
+
+    LockHolder stopped(temporary_);
+    game_->settings().setInt("sound_flag", 1);
+    stepWhileLocked();
+    EXPECT_EQ(stored("sound_flag"), 0);
+    quit();
+    EXPECT_TRUE(isLocked(temporary_));
+    EXPECT_EQ(stored("sound_flag"), 1);
+    EXPECT_TRUE(stopped.letGo());
+    RecordProperty("step_times", stepTimes);
+
+    std::vector<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        if (entry.path() != file_) beside.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(beside, ElementsAre("settings.xml.new"));
 }
 
 }  // namespace

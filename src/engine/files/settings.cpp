@@ -104,15 +104,27 @@ void Settings::setInt(const std::string& key, int value) {
 }
 
 void Settings::flush() {
-    if (!std::exchange(changed_, false) || file_.empty()) return;
-    // After a failure the next change tries again, but does not complain again.
+    write(false);
+}
+
+void Settings::flushBeforeQuit() {
+    write(true);
+}
+
+void Settings::write(bool beforeQuit) {
+    if (!changed_ || file_.empty()) return;
+    const auto replace = beforeQuit ? replaceWholeFileBeforeExit : replaceWholeFile;
     const std::string bytes = serialise(values_);
-    std::error_code error = replaceWholeFile(file_, bytes);
+    std::error_code error = replace(file_, bytes);
     if (error == FileError::notRegular) {
         const std::string temporary = temporaryFileOf(file_);
         setAside(temporary, "Cannot write the settings through " + temporary);
-        error = replaceWholeFile(file_, bytes);
+        error = replace(file_, bytes);
     }
+    // Another game is writing them; it is done by a later step.
+    if (error == FileError::locked) return;
+    changed_ = false;
+    // After a failure the next change tries again, but does not complain again.
     if (error && !lastWriteFailed_) {
         logWarning("Cannot save the settings in %s: %s", file_.c_str(), error.message().c_str());
     }
