@@ -1,11 +1,16 @@
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
 
 #include "engine/engine_fixture.h"
 #include "engine/files/settings.h"
+#include "engine/files/whole_file.h"
 #include "engine/layout/layouts.h"
 #include "engine/text/label.h"
 #include "frame/language_manager.h"
+#include "frame/sound_manager.h"
+#include "screens/consent/consent_view.h"
 #include "support/game_fixture.h"
 
 using namespace engine;
@@ -85,6 +90,48 @@ TEST_F(Language, AStoredNumberThatNamesNoLanguageIsReplacedByTheHostsAnswer) {
         step();
         launch({.home = home.path(), .answers = {{"getLanguage", std::nullopt}}});
         EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::English);
+    }
+}
+
+// A stored language that is not a number costs only the language; bytes that are not settings at all are set
+// aside whole.
+TEST_F(Language, AStoredLanguageThatIsNotANumberAsksTheHostAndKeepsTheOtherSettings) {
+    const auto withLanguage = [](const std::string& value) {
+        return R"(<settings><entry key="language" value=")" + value +
+               R"("/><entry key="sound_flag" value="0"/><entry key="yinsi_agree" value="1"/></settings>)";
+    };
+    const std::pair<std::string, bool> files[] = {{withLanguage("99999999999"), true},
+                                                  {withLanguage(" 2"), true},
+                                                  {withLanguage("2.5"), true},
+                                                  {"\x01\xff not XML", false}};
+    for (const auto& [bytes, isSettings] : files) {
+        SCOPED_TRACE(bytes);
+        const puppet::TemporaryFolder home;
+        const std::filesystem::path file = home.path() / ".config/lunas-workshop/settings.xml";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << bytes;
+
+        launch({.language = LANGUAGE_TYPE::French, .home = home.path()});
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(isSettings ? "\"language\"" : "setting it aside")));
+        EXPECT_THAT(host().takeMethods(), Contains("getLanguage"));
+        EXPECT_EQ(manager().getCurrentLanguage(), LANGUAGE_TYPE::French);
+        EXPECT_EQ(screen<screens::YinSiView>() == nullptr, isSettings) << "the consent is kept";
+        EXPECT_EQ(sounds().getSoundFlag(), !isSettings) << "the sound switch is kept";
+        step();
+
+        std::set<std::string> onDisk;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            onDisk.insert(entry.path().filename());
+        }
+        if (isSettings) {
+            EXPECT_THAT(onDisk, ElementsAre("settings.xml"));
+        } else {
+            EXPECT_THAT(onDisk, ElementsAre("settings.xml", "settings.xml.unreadable"));
+            EXPECT_EQ(readWholeFile(file.string() + ".unreadable"), bytes);
+        }
+        const Settings stored(file);
+        EXPECT_EQ(stored.getInt("language"), 9);
+        EXPECT_EQ(stored.getBool("sound_flag", true), !isSettings);
     }
 }
 

@@ -61,7 +61,7 @@ Director::~Director() {
         cleanUp();
     }
     releaseKeptObjects();
-    settings().flush();
+    settings().flushBeforeQuit();
     services_.reset();
     current = nullptr;
 }

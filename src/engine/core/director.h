@@ -57,7 +57,8 @@ public:
     void runScene(Node* scene);
 
     /// One step of game time: input, HTTP completions, work done in the background, actions, per-step
-    /// updates; then changed settings are written and nodes that nothing holds are freed.
+    /// updates; then changed settings are written (while another program writes them, by a later step) and
+    /// nodes that nothing holds are freed.
     void step();
 
     /// Whether the frame loop should step and draw.

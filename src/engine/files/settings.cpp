@@ -16,15 +16,23 @@ namespace {
 
 using Values = std::map<std::string, int>;
 
-std::optional<Values> parse(const std::string& bytes) {
+/// Nothing for bytes that are not settings at all. One value that is not a whole number in the range of an
+/// int loses only itself: its key reads as its default, as if it were absent.
+std::optional<Values> parse(const std::string& bytes, const std::string& file) {
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size()) || !document.child("settings")) return std::nullopt;
     Values values;
     for (const pugi::xml_node entry : document.child("settings").children("entry")) {
+        const char* key = entry.attribute("key").value();
         const std::string_view text = entry.attribute("value").value();
-        const auto [end, error] =
-            std::from_chars(text.begin(), text.end(), values[entry.attribute("key").value()]);
-        if (error != std::errc{} || end != text.end()) return std::nullopt;
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+        if (error == std::errc{} && end == text.end()) {
+            values[key] = value;
+        } else {
+            logWarning("The setting \"%s\" in %s is not a number: \"%s\"; its default applies", key,
+                       file.c_str(), entry.attribute("value").value());
+        }
     }
     return values;
 }
@@ -42,6 +50,22 @@ std::string serialise(const Values& values) {
     return text.str();
 }
 
+/// Keeps what lies at the path, under a name of its own beside it. The problem, which names the path, begins
+/// the warning.
+void setAside(const std::string& path, const std::string& problem) {
+    for (int number = 1;; ++number) {
+        const std::string aside = path + ".unreadable" + (number > 1 ? "." + std::to_string(number) : "");
+        const std::error_code error = renameWithoutReplacing(path, aside);
+        if (error == std::errc::file_exists) continue;
+        if (error) {
+            logWarning("%s, nor set it aside: %s", problem.c_str(), error.message().c_str());
+        } else {
+            logWarning("%s; setting it aside as %s", problem.c_str(), aside.c_str());
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 Settings::Settings(std::string file) : file_(std::move(file)) {
@@ -53,24 +77,12 @@ void Settings::load() {
     if (!std::filesystem::exists(file_, ignored)) return;
 
     const auto bytes = readWholeFile(file_);
-    if (auto values = bytes ? parse(*bytes) : std::nullopt) {
+    if (auto values = bytes ? parse(*bytes, file_) : std::nullopt) {
         values_ = std::move(*values);
         return;
     }
-    // Each damaged file is kept, under a name of its own.
-    for (int number = 1;; ++number) {
-        const std::string aside = file_ + ".unreadable" + (number > 1 ? "." + std::to_string(number) : "");
-        const std::error_code error = renameWithoutReplacing(file_, aside);
-        if (error == std::errc::file_exists) continue;
-        if (error) {
-            logWarning("Cannot read the settings in %s, nor set them aside: %s", file_.c_str(),
-                       error.message().c_str());
-        } else {
-            logWarning("Cannot read the settings in %s; setting them aside as %s", file_.c_str(),
-                       aside.c_str());
-        }
-        return;
-    }
+    // A pipe or a folder in the file's place is no more settings than damaged bytes are.
+    setAside(file_, "Cannot read the settings in " + file_);
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
@@ -92,9 +104,27 @@ void Settings::setInt(const std::string& key, int value) {
 }
 
 void Settings::flush() {
-    if (!std::exchange(changed_, false) || file_.empty()) return;
+    write(false);
+}
+
+void Settings::flushBeforeQuit() {
+    write(true);
+}
+
+void Settings::write(bool beforeQuit) {
+    if (!changed_ || file_.empty()) return;
+    const auto replace = beforeQuit ? replaceWholeFileBeforeExit : replaceWholeFile;
+    const std::string bytes = serialise(values_);
+    std::error_code error = replace(file_, bytes);
+    if (error == FileError::notRegular) {
+        const std::string temporary = temporaryFileOf(file_);
+        setAside(temporary, "Cannot write the settings through " + temporary);
+        error = replace(file_, bytes);
+    }
+    // Another game is writing them; it is done by a later step.
+    if (error == FileError::locked) return;
+    changed_ = false;
     // After a failure the next change tries again, but does not complain again.
-    const std::error_code error = replaceWholeFile(file_, serialise(values_));
     if (error && !lastWriteFailed_) {
         logWarning("Cannot save the settings in %s: %s", file_.c_str(), error.message().c_str());
     }

@@ -8,8 +8,8 @@ namespace engine {
 /// The values that are kept between runs.
 class Settings final {
 public:
-    /// An unreadable file is set aside, beside any set aside before, and defaults apply. Without a file
-    /// nothing is kept.
+    /// A file that is not settings at all is set aside, beside any set aside before, and defaults apply; a
+    /// value that is not a number counts as absent, with a warning. Without a file nothing is kept.
     explicit Settings(std::string file);
 
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -20,11 +20,15 @@ public:
     /// Where the values are kept; empty when they are not.
     const std::string& file() const { return file_; }
 
-    /// Writes the whole file, if anything has changed. The director calls it at the end of every step.
+    /// Writes the whole file, if anything has changed. The director calls it at the end of every step. While
+    /// another program writes the file, it does not wait for it: the next call tries again.
     void flush();
+    /// The same, when the game quits: it waits a little for another program's write, but not for ever.
+    void flushBeforeQuit();
 
 private:
     void load();
+    void write(bool beforeQuit);
 
     std::string file_;
     std::map<std::string, int> values_;
