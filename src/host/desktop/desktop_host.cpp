@@ -10,12 +10,28 @@
 namespace host {
 namespace {
 
-/// False when it has not.
-bool openInBrowser(const std::string& link) {
+using namespace engine;
+
+/// False when the link is refused or the launcher cannot start.
+bool openInBrowser(const std::string& link, Host::Outcome opened = {}) {
+    const auto tell = [&opened](bool done) {
+        if (opened) opened(done);
+    };
     // Links come from a server, and xdg-open would just as well open a local file.
-    if (engine::isWebAddress(link)) return startProgram({"xdg-open", link});
-    engine::logWarning("Not opening a link that is neither http nor https: %s", link.c_str());
-    return false;
+    if (!isWebAddress(link)) {
+        logWarning("Not opening a link that is neither http nor https: %s", link.c_str());
+        tell(false);
+        return false;
+    }
+    if (!startProgram({"xdg-open", link}, opened)) {
+        tell(false);
+        return false;
+    }
+    return true;
+}
+
+bool opensStorePage(std::string_view method) {
+    return method == "onCommon" || method == "showCommon";
 }
 
 }  // namespace
@@ -35,11 +51,18 @@ std::optional<std::string> DesktopHost::invoke(std::string_view method, std::str
     return std::nullopt;
 }
 
+void DesktopHost::callAndTell(std::string_view method, Outcome outcome) {
+    if (opensStorePage(method) && !storeUrl_.empty()) {
+        openInBrowser(storeUrl_, std::move(outcome));
+    } else {
+        Host::callAndTell(method, std::move(outcome));
+    }
+}
+
 bool DesktopHost::perform(std::string_view method) const {
     if (method == "onExit") {
-        engine::director().quit();
-    } else if (method == "onCommon" || method == "showCommon") {
-        // The game stores that the player has rated only when a page has opened.
+        director().quit();
+    } else if (opensStorePage(method)) {
         return !storeUrl_.empty() && openInBrowser(storeUrl_);
     } else if (method == "savePrintScreen") {
         savePhoto();

@@ -15,6 +15,8 @@ public:
 
     std::optional<std::string> invoke(std::string_view method, std::string_view signature,
                                       std::string_view argument) override;
+    /// The store page has opened when the browser's launcher ends well.
+    void callAndTell(std::string_view method, Outcome outcome) override;
 
 private:
     /// False when there is no such method, or it could not be done.
