@@ -1,8 +1,10 @@
 #include "host/desktop/desktop_host.h"
 
+#include "engine/actions/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/net/url.h"
+#include "engine/scene/node.h"
 #include "host/desktop/photos.h"
 #include "host/desktop/start_program.h"
 #include "host/desktop/user_language.h"
@@ -12,23 +14,8 @@ namespace {
 
 using namespace engine;
 
-/// False when the link is refused or the launcher cannot start.
-bool openInBrowser(const std::string& link, Host::Outcome opened = {}) {
-    const auto tell = [&opened](bool done) {
-        if (opened) opened(done);
-    };
-    // Links come from a server, and xdg-open would just as well open a local file.
-    if (!isWebAddress(link)) {
-        logWarning("Not opening a link that is neither http nor https: %s", link.c_str());
-        tell(false);
-        return false;
-    }
-    if (!startProgram({"xdg-open", link}, opened)) {
-        tell(false);
-        return false;
-    }
-    return true;
-}
+/// A child who taps again and again would otherwise start a browser for every tap.
+constexpr Seconds kRepeatGuard = 2_s;
 
 bool opensStorePage(std::string_view method) {
     return method == "onCommon" || method == "showCommon";
@@ -59,7 +46,7 @@ void DesktopHost::callAndTell(std::string_view method, Outcome outcome) {
     }
 }
 
-bool DesktopHost::perform(std::string_view method) const {
+bool DesktopHost::perform(std::string_view method) {
     if (method == "onExit") {
         director().quit();
     } else if (opensStorePage(method)) {
@@ -72,6 +59,39 @@ bool DesktopHost::perform(std::string_view method) const {
         return false;
     }
     return true;
+}
+
+bool DesktopHost::openInBrowser(const std::string& link, Outcome opened) {
+    const auto tell = [&opened](bool done) {
+        if (opened) opened(done);
+    };
+    // Links come from a server, and xdg-open would just as well open a local file.
+    if (!isWebAddress(link)) {
+        logWarning("Not opening a link that is neither http nor https: %s", link.c_str());
+        tell(false);
+        return false;
+    }
+    if (hasJustOpened(link)) {
+        logDebug("Not opening %s again so soon", link.c_str());
+        tell(false);
+        return true;
+    }
+    if (!startProgram({"xdg-open", link}, opened)) {
+        tell(false);
+        return false;
+    }
+    // The guard lives in its timer, so a game that ends takes its guards along.
+    if (Node* scene = director().runningScene()) {
+        auto guard = std::make_shared<bool>();
+        justOpened_[link] = guard;
+        scene->run(after(kRepeatGuard, [guard] {}));
+    }
+    return true;
+}
+
+bool DesktopHost::hasJustOpened(const std::string& link) {
+    std::erase_if(justOpened_, [](const auto& each) { return each.second.expired(); });
+    return justOpened_.contains(link);
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include "frame/local_manager.h"
 #include "host/desktop/desktop_host.h"
 #include "host/desktop/pretend_user.h"
+#include "promo/app_manager.h"
 #include "screens/menu_fixture.h"
 #include "screens/rating/rating_prompt.h"
 #include "support/eventually.h"
@@ -56,6 +57,13 @@ protected:
         });
         return warnings;
     }
+
+    void tapTenTimes(const Node* button) {
+        for (int taps = 0; taps < 10; ++taps) {
+            tap(button);
+            pass(0.05_s);
+        }
+    }
 };
 
 TEST_F(Launcher, ThePromptRemembersTheRatingOnlyOnceTheLauncherHasEndedWell) {
@@ -93,12 +101,59 @@ TEST_F(Launcher, TheOtherRatingButtonsReportAFailingLauncherAndRememberNothing) 
     tap("common");
     EXPECT_THAT(stepUntilWarned(), ElementsAre(HasSubstr("status 3")));
 
+    pass(2_s);
     frame::ScreenManager::getInstance()->changeScene(Scene::AdsOnly, false);
     tap("mainbtn_set_on");
     pass(0.5_s);
     tap("mainbtn_common");
     EXPECT_THAT(stepUntilWarned(), ElementsAre(HasSubstr("status 3")));
     EXPECT_FALSE(hasRated());
+}
+
+TEST_F(Launcher, TenQuickTapsOnAnAppStartOneBrowserUntilTwoSecondsHavePassed) {
+    start(Scene::AdsOnly);
+    pass(1_s);
+    game().back();
+    pass(1.5_s);
+    std::vector<const Node*> slots;
+    for (const Node* slot : shown("gengduo")->children()) {
+        if (slot->isVisible()) slots.push_back(slot);
+    }
+    ASSERT_GE(slots.size(), 2u);
+    const auto linkOf = [](const Node* slot) {
+        for (const promo::APP_TYPE& app : promo::AppManager::getInstance()->apps(promo::AppList::Exit)) {
+            if (app.appName == slot->name()) return "[xdg-open][" + app.appLink + "]";
+        }
+        return std::string();
+    };
+
+    const long firstTap = game().stepCount();
+    tapTenTimes(slots[0]);
+    EXPECT_EQ(user.takeStarted(), linkOf(slots[0]));
+    // Another app is another link.
+    tap(slots[1]);
+    EXPECT_EQ(user.takeStarted(), linkOf(slots[1]));
+
+    pass(1.8_s - static_cast<Seconds>(game().stepCount() - firstTap) * kStep);
+    tap(slots[0]);
+    pass(0.3_s);
+    tap(slots[0]);
+    EXPECT_EQ(user.takeStarted(), linkOf(slots[0]));
+}
+
+// The home screen's button and the bar's heart open the same page.
+TEST_F(Launcher, TheStorePageOpensOnceForManyTapsOnEitherButton) {
+    start(Scene::Home);
+    tapTenTimes(shown("common"));
+    EXPECT_EQ(user.takeStarted(), std::string("[xdg-open][") + kStorePage + "]");
+    frame::ScreenManager::getInstance()->changeScene(Scene::AdsOnly, false);
+    tap("mainbtn_set_on");
+    pass(0.5_s);
+    tap("mainbtn_common");
+
+    pass(1.5_s);
+    tap("mainbtn_common");
+    EXPECT_EQ(user.takeStarted(), std::string("[xdg-open][") + kStorePage + "]");
 }
 
 }  // namespace
