@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ public:
     static constexpr std::string_view kAnswersText = "()Ljava/lang/String;";
     static constexpr std::string_view kTakesText = "(Ljava/lang/String;)V";
 
+    /// Learns whether a call has done what it asked for.
+    using Outcome = std::function<void(bool done)>;
+
     virtual ~Host() = default;
 
     /// The answer (empty for a method without one), or nothing when the method is missing and was skipped.
@@ -20,6 +24,13 @@ public:
                                               [[maybe_unused]] std::string_view signature,
                                               [[maybe_unused]] std::string_view argument) {
         return std::nullopt;
+    }
+
+    /// Calls a plain method whose work may end only later, as opening a page does. This base knows no more
+    /// than whether the method was there to be called, and tells that at once. A host that learns how the
+    /// work ended tells that instead, on the main thread, maybe in a later step.
+    virtual void callAndTell(std::string_view method, Outcome outcome) {
+        outcome(invoke(method, kPlain, {}).has_value());
     }
 
     void call(std::string_view method) { invoke(method, kPlain, {}); }

@@ -105,8 +105,12 @@ void SDKManager::showCommon() {
     host().call("showCommon");
 }
 
-bool SDKManager::onCommon() {
-    return host().invoke("onCommon", Host::kPlain, {}).has_value();
+void SDKManager::onCommon() {
+    host().call("onCommon");
+}
+
+void SDKManager::onCommon(Host::Outcome opened) {
+    host().callAndTell("onCommon", std::move(opened));
 }
 
 bool SDKManager::hasRatingPage() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/singleton.h"
+#include "engine/platform/host.h"
 
 namespace frame {
 
@@ -35,8 +36,10 @@ public:
     void showInterstial();
     void showSplash();
     void showCommon();
-    /// Opens the store's rating page. False when the host has not opened one.
-    bool onCommon();
+    /// Opens the store's rating page.
+    void onCommon();
+    /// Opens it, and tells whether it has opened, maybe only in a later step.
+    void onCommon(engine::Host::Outcome opened);
     /// False when the host says that it has no rating page to open.
     bool hasRatingPage();
     void onMore();

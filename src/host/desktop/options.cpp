@@ -40,7 +40,9 @@ std::string checkSize(const std::string& text) {
 }
 
 std::string checkWebAddress(const std::string& text) {
-    return engine::isWebAddress(text) ? "" : "expected an http or https address";
+    if (!engine::isWebAddress(text)) return "expected an http or https address";
+    if (!engine::namesReachableServer(text)) return "expected a host name, and a port from 1 to 65535 if any";
+    return {};
 }
 
 std::string checkServer(const std::string& text) {

@@ -43,7 +43,12 @@ void PingFenView::onTouchEnded(const Touch&) {
 
     sounds().playClickToolDouDou();
     kit::effects().playToFlatToInit(button, 1, 1);
-    if (button == ui(kConfirm) && SDKManager::getInstance()->onCommon()) PingFenManager::rememberRated();
+    if (button == ui(kConfirm)) {
+        // The answer may come long after the prompt has gone.
+        SDKManager::getInstance()->onCommon([](bool opened) {
+            if (opened) PingFenManager::rememberRated();
+        });
+    }
     removeSUINode(this);
 }
 

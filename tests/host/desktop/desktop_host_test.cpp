@@ -71,6 +71,7 @@ TEST_F(Desktop, OnlyWebLinksAreOpenedAndNoShellSeesThem) {
     for (const char* method : {"onApp", "onDownApp"}) {
         host_.call(method, tricky);
         EXPECT_EQ(user_.takeStarted(), "[xdg-open][" + tricky + "]");
+        pass(2_s);
     }
 }
 
@@ -82,6 +83,7 @@ TEST_F(Desktop, TheRatingButtonsOpenTheStorePageIfThereIsOne) {
         EXPECT_EQ(without.invoke(method, Host::kPlain, {}), std::nullopt) << method;
         EXPECT_EQ(host_.invoke(method, Host::kPlain, {}), "") << method;
         EXPECT_EQ(user_.takeStarted(), "[xdg-open][https://example.org/store]");
+        pass(2_s);
     }
 
     fs::remove(folder() / "bin/xdg-open");

@@ -36,6 +36,23 @@ TEST_F(CommandLine, GivesDefaultsOrWhatWasAskedFor) {
     EXPECT_EQ(given.storeUrl, "https://example.org/a");
 }
 
+TEST_F(CommandLine, TakesEveryServerThatCanBeReached) {
+    for (const char* server :
+         {"asset://site", "localhost", "localhost:8000", "localhost:8000/", "example.org/luna/",
+          "http://127.0.0.1:1", "HTTPS://example.org:65535/a/b", "http://[::1]:8000",
+          "http://[fe80::1%25eth0]/", "http://user:secret@example.org:81", "http://xn--bcher-kva.example",
+          "http://bücher.example"}) {
+        const auto parsed = parse({"--server", server});
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << errors_.str();
+        EXPECT_EQ(std::get<Options>(parsed).server, server);
+    }
+    for (const char* store : {"https://example.org/app?id=luna", "http://localhost:8000"}) {
+        const auto parsed = parse({"--store-url", store});
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << errors_.str();
+        EXPECT_EQ(std::get<Options>(parsed).storeUrl, store);
+    }
+}
+
 TEST_F(CommandLine, HelpNamesEveryOption) {
     EXPECT_EQ(std::get<ExitStatus>(parse({"--help"})).code, 0);
     for (const char* option : {"--size", "--fullscreen", "--server", "--store-url"}) {
@@ -54,7 +71,15 @@ TEST_F(CommandLine, AMistakeGetsOneLineThatNamesItsOptionAndPointsToTheHelp) {
         {"--server", "ftp://example.org"},
         {"--server", ""},
         {"--server", "asset://other"},
+        {"--server", "localhost:99999"},
+        {"--server", "localhost:0"},
+        {"--server", "javascript:alert(1)"},
+        {"--server", "http://[::1"},
+        {"--server", "http://:8000"},
+        {"--server", "https://example.org:80x/"},
         {"--store-url", "file:///etc/passwd"},
+        {"--store-url", "https://example.org:99999/app"},
+        {"--store-url", "https://[example.org]/app"},
         {"--colour"},
         {"--bogus", "--size", "800x600"},
         {"stray"},

@@ -41,6 +41,29 @@ public:
         setenv(name, value.c_str(), 1);
     }
 
+    /// From now on the browser notes its words and then waits, until `letBrowserEnd` gives it a status. One
+    /// that waits for a minute gives up with status 1 and notes that.
+    void holdBrowser() const {
+        std::filesystem::remove(gate());
+        std::ofstream(home() / "bin/xdg-open") << R"(#!/bin/sh
+printf '[%s]' "${0##*/}" "$@" >> "$HOME/started"
+waited=0
+until [ -e "$HOME/gate" ]; do
+    waited=$((waited + 1))
+    if [ $waited -gt 6000 ]; then printf '[gave up]' >> "$HOME/started"; exit 1; fi
+    /bin/sleep 0.01
+done
+read -r status < "$HOME/gate"
+exit "$status"
+)";
+    }
+    /// The held browser and each later one end with this status.
+    void letBrowserEnd(int status) const {
+        // Whole, or the browser might read an empty status.
+        std::ofstream(home() / "gate.new") << status << '\n';
+        std::filesystem::rename(home() / "gate.new", gate());
+    }
+
     /// Waits for a program to start, and gives its words, each in brackets.
     std::string takeStarted() const {
         const auto noted = [this] { return engine::readWholeFile(note_).value_or(""); };
@@ -51,6 +74,9 @@ public:
     }
 
 private:
+    std::filesystem::path home() const { return note_.parent_path(); }
+    std::filesystem::path gate() const { return home() / "gate"; }
+
     std::filesystem::path note_;
     std::map<std::string, std::optional<std::string>> formerVariables_;
 };
