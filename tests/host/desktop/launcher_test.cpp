@@ -1,5 +1,7 @@
 // The game's links and rating buttons on the desktop's own host, which hands them to the browser's launcher.
 
+#include <algorithm>
+
 #include "engine/files/settings.h"
 #include "frame/local_manager.h"
 #include "host/desktop/desktop_host.h"
@@ -92,6 +94,32 @@ TEST_F(Launcher, ThePromptRemembersTheRatingOnlyOnceTheLauncherHasEndedWell) {
         }
     }
     EXPECT_EQ(visitsUntilPrompt(), 0);
+}
+
+// The desktop's own launcher, on a desktop that has no browser: it ends with status 3.
+TEST_F(Launcher, TheRealLauncherWithoutABrowserLeavesThePromptToAskAgain) {
+    const std::filesystem::path folders[] = {"/usr/bin", "/bin"};
+    const auto isInstalled = [&](const char* program) {
+        return std::ranges::any_of(
+            folders, [&](const auto& folder) { return std::filesystem::exists(folder / program); });
+    };
+    if (!isInstalled("xdg-open")) GTEST_SKIP() << "no xdg-open";
+    // The text browsers are what it tries without a display.
+    for (const char* browser : {"www-browser", "links2", "elinks", "links", "lynx", "w3m"}) {
+        if (isInstalled(browser)) GTEST_SKIP() << "a browser is installed: " << browser;
+    }
+    user.setVariable("PATH", "/usr/bin:/bin");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "BROWSER", "XDG_CURRENT_DESKTOP",
+                             "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"}) {
+        user.setVariable(name, "");
+    }
+
+    start(Scene::Home);
+    ASSERT_EQ(visitsUntilPrompt(), 3);
+    tap("queren");
+    EXPECT_THAT(stepUntilWarned(), ElementsAre(HasSubstr("failed with status 3")));
+    EXPECT_FALSE(hasRated());
+    EXPECT_EQ(visitsUntilPrompt(), 3);
 }
 
 TEST_F(Launcher, TheOtherRatingButtonsReportAFailingLauncherAndRememberNothing) {
