@@ -1,5 +1,7 @@
 // The real executable, in a real window on a virtual screen, played with the mouse.
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "engine/engine_fixture.h"
@@ -130,6 +132,22 @@ TEST_F(Executable, QuitsCleanlyWhenTheParentDisagrees) {
     ASSERT_TRUE(clickUntil(game, kDisagree, [&] { return game.hasEnded(); })) << game.output();
     EXPECT_TRUE(endedWell(game)) << game.output();
     EXPECT_FALSE(hasAgreed());
+}
+
+TEST_F(Executable, StartsWithAPipeInPlaceOfItsSettings) {
+    const std::filesystem::path settings = folder() / "lunas-workshop/settings.xml";
+    std::filesystem::create_directories(settings.parent_path());
+    ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+
+    ChildProcess game = start({LUNA_EXECUTABLE, "--size", "1024x680"}, "game.log");
+    ASSERT_TRUE(
+        eventually([&] { return game.output().find("setting it aside") != std::string::npos; }, kPatience))
+        << game.output();
+    EXPECT_EQ(std::filesystem::status(settings.string() + ".unreadable").type(),
+              std::filesystem::file_type::fifo);
+    ASSERT_TRUE(clickUntil(game, kAgree, [&] { return hasAgreed(); })) << game.output();
+    game.askToEnd();
+    EXPECT_TRUE(endedWell(game)) << game.output();
 }
 
 TEST_F(Executable, FailsWithOneLineWhenItCannotRun) {
