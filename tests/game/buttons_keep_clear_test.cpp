@@ -3,12 +3,11 @@
 // keeps a picture.
 #include <sstream>
 
-#include "engine/scene/sprite.h"
-#include "engine/text/label.h"
 #include "kit/lists/item_list.h"
 #include "kit/lists/tool_box.h"
 #include "levels/level2/screw_popup.h"
 #include "levels/level3/tube_making.h"
+#include "levels/mini_game.h"
 #include "promo/more_games_button.h"
 #include "screens/language/language_bubble.h"
 #include "screens/policy/policy_button.h"
@@ -66,23 +65,6 @@ bool isSeen(const Node* node) {
     return true;
 }
 
-Rect united(const Rect& a, const Rect& b) {
-    if (!a.hasArea()) return b;
-    if (!b.hasArea()) return a;
-    const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
-    const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
-/// What the node and the parts of it that can be seen draw: pictures and words.
-Rect drawnBox(const Node* node) {
-    if (!node->isVisible() || node->opacity() == 0) return {};
-    Rect box;
-    if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const Label*>(node)) box = node->boxInWindow();
-    for (const Node* child : node->children()) box = united(box, drawnBox(child));
-    return box;
-}
-
 /// The home screen's corner views and the bar's more-games button, which are tapped as a whole.
 std::string cornerViewName(Node& node) {
     if (dynamic_cast<promo::MoreGamesView*>(&node)) return "more games";
@@ -128,7 +110,7 @@ protected:
     }
 
     void add(std::vector<Part>& parts, std::string name, const Node* node) {
-        if (isSeen(node)) parts.push_back({std::move(name), drawnBox(node)});
+        if (isSeen(node)) parts.push_back({std::move(name), levels::drawnBox(node)});
     }
 
     /// What a child taps: the bar's buttons (named after their pictures), the home screen's corner views and
