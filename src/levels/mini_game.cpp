@@ -1,6 +1,10 @@
 #include "levels/mini_game.h"
 
+#include <algorithm>
+
+#include "engine/text/label.h"
 #include "engine/widgets/loading_bar.h"
+#include "frame/button_layer.h"
 #include "levels/level_scene.h"
 #include "levels/storyboard.h"
 
@@ -8,8 +12,45 @@ namespace levels {
 namespace {
 
 constexpr Seconds kProgressFadeTime = 0.35;
+/// Kept between a pop-up and the button bar, in design units: the bar's own margin.
+constexpr float kButtonGap = 10;
+
+Rect united(const Rect& a, const Rect& b) {
+    if (!a.hasArea()) return b;
+    if (!b.hasArea()) return a;
+    const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
+    const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// Where the button bar's column, which runs down from the settings button, ends on the left; 0 without one.
+float columnEdge() {
+    float edge = 0;
+    for (const char* name : {"mainbtn_set_on", "mainbtn_set_off"}) {
+        const Node* settings = GameHelper::getChildFromNodeByName(ButtonLayer::getInstance(), name);
+        if (settings && settings->isShown()) edge = std::max(edge, settings->boxInWindow().right());
+    }
+    return edge;
+}
+
+/// Where the next button begins, if it stands beside the rows of that box; else the window's right edge. It
+/// sits alone in the corner, so a box that stays below it is free to pass under it.
+float nextButtonEdge(const Rect& box) {
+    const Node* next = ButtonLayer::getInstance()->nextItem();
+    const Rect button = next->boxInWindow();
+    const bool beside = button.bottom() < box.top() && box.bottom() < button.top();
+    return next->isShown() && beside ? button.left() : windowSize().width;
+}
 
 }  // namespace
+
+Rect drawnBox(const Node* node) {
+    if (!node->isVisible() || node->opacity() == 0) return {};
+    Rect box;
+    if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const Label*>(node)) box = node->boxInWindow();
+    for (const Node* child : node->children()) box = united(box, drawnBox(child));
+    return box;
+}
 
 bool MiniGame::onTouchBegan(const Touch& touch) {
     if (isInputEnabled()) onPress(touch);
@@ -30,6 +71,28 @@ void MiniGame::loadPopUp(const std::string& name, SCALETYPE scale) {
     addGrayLayer();
     sounds().playEffect("tanchukuang.mp3");
     loadUI("uhy_csb/" + name + ".csb", ALIGNTYPE::Center, scale);
+    stepAsideFromButtons();
+}
+
+// The bar's column grows as the window's shape departs from the design's; on a window little wider than the
+// design it reaches over a pop-up in the middle. The pop-up then moves right just far enough to keep a gap,
+// if the next button or the window's edge leave room for that; else halfway between them, if it fits there.
+void MiniGame::stepAsideFromButtons() {
+    Node* popUp = getUINode();
+    // Measured before the pop-up is added: its view will stand at the window's origin.
+    const Rect box = drawnBox(popUp);
+    const float left = columnEdge();
+    const float right = nextButtonEdge(box);
+    const float gap = kButtonGap * smallScale();
+    const float least = left + gap - box.left();
+    const float most = right - gap - box.right();
+    float shift = 0;
+    if (least <= most) {
+        shift = std::clamp(0.f, least, most);
+    } else if (box.size.width <= right - left) {
+        shift = (least + most) / 2;
+    }
+    popUp->setX(popUp->x() + shift);
 }
 
 LevelScene* MiniGame::scene() const {

@@ -6,6 +6,9 @@ namespace levels {
 
 class LevelScene;
 
+/// What the node and those of its parts that show draw, pictures and words, in the window.
+engine::Rect drawnBox(const engine::Node* node);
+
 /// The base of the mini-games, full-screen or pop-up. It keeps every touch from the scene below. A mini-game
 /// starts its taps and drags in `onPress`, and has its rules in `onDragMoved` and `onDragReleased`.
 class MiniGame : public kit::SaveFaceView {
@@ -25,7 +28,8 @@ protected:
 
     /// Loads "uhy_csb/<name>_bj.csb" as the background and "uhy_csb/<name>.csb" over it.
     void loadFullScreen(const std::string& name);
-    /// Dims the scene and loads "uhy_csb/<name>.csb", with the sound of a pop-up.
+    /// Dims the scene and loads "uhy_csb/<name>.csb", with the sound of a pop-up. It stands in the middle of
+    /// the window, or as near it as keeps the button bar off it.
     void loadPopUp(const std::string& name, frame::SCALETYPE scale = frame::SCALETYPE::Fit);
 
     /// The level that the mini-game is part of; null until it has been added.
@@ -44,6 +48,7 @@ protected:
     void setJinDuPercent(float percent);
 
 private:
+    void stepAsideFromButtons();
     bool finish();
     engine::Node* progressPanel() const;
 

@@ -3,12 +3,15 @@
 // keeps a picture.
 #include <sstream>
 
-#include "engine/scene/sprite.h"
-#include "engine/text/label.h"
 #include "kit/lists/item_list.h"
 #include "kit/lists/tool_box.h"
+#include "levels/level2/chip_popup.h"
 #include "levels/level2/screw_popup.h"
+#include "levels/level2/wheel_popup.h"
+#include "levels/level2/wire_popup.h"
+#include "levels/level3/assembling.h"
 #include "levels/level3/tube_making.h"
+#include "levels/mini_game.h"
 #include "promo/more_games_button.h"
 #include "screens/language/language_bubble.h"
 #include "screens/policy/policy_button.h"
@@ -32,6 +35,12 @@ struct Moment {
     bool (*reached)(LevelPlayer&);
 };
 
+/// A tray pop-up of that class whose first piece can be taken.
+template <class PopUp>
+bool trayOpen(LevelPlayer& player) {
+    return player.view<PopUp>() && player.usable("ui/uhy_ui1");
+}
+
 bool panAtRest(LevelPlayer& player) {
     const Node* pan = player.shown("root/guo");
     return pan && !pan->parent()->hasActions();
@@ -42,7 +51,11 @@ const Moment kMoments[] = {
     {"level1_sewing", 1, [](LevelPlayer& p) { return p.usable("root/zhen") != nullptr; }},
     {"level1_dressing", 1, [](LevelPlayer& p) { return p.openList() && p.usable("tool1/zhuangshi"); }},
     {"level2_screws", 2, [](LevelPlayer& p) { return p.usable("uhy_luosidao") != nullptr; }},
+    {"level2_circuit_board", 2, [](LevelPlayer& p) { return p.usable("uhy_jiu1") != nullptr; }},
+    {"level2_wires", 2, trayOpen<levels::ZUPAGK2DXView>},
+    {"level2_wheels", 2, trayOpen<levels::ZUPAGK2LDView>},
     {"level3_laser", 3, [](LevelPlayer& p) { return p.usable("ygt_jiguang") != nullptr; }},
+    {"level3_assembling", 3, [](LevelPlayer& p) { return p.usable("luosidao") != nullptr; }},
     // The pan waits beside the colours, and then moves over to make room for the brush.
     {"level4_colors", 4, [](LevelPlayer& p) { return p.openList() && panAtRest(p); }},
     {"level4_painting", 4, [](LevelPlayer& p) { return p.usable("sy/shua") && panAtRest(p); }},
@@ -64,23 +77,6 @@ bool isSeen(const Node* node) {
         if (!node->isVisible() || node->opacity() == 0) return false;
     }
     return true;
-}
-
-Rect united(const Rect& a, const Rect& b) {
-    if (!a.hasArea()) return b;
-    if (!b.hasArea()) return a;
-    const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
-    const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
-/// What the node and the parts of it that can be seen draw: pictures and words.
-Rect drawnBox(const Node* node) {
-    if (!node->isVisible() || node->opacity() == 0) return {};
-    Rect box;
-    if (dynamic_cast<const Sprite*>(node) || dynamic_cast<const Label*>(node)) box = node->boxInWindow();
-    for (const Node* child : node->children()) box = united(box, drawnBox(child));
-    return box;
 }
 
 /// The home screen's corner views and the bar's more-games button, which are tapped as a whole.
@@ -128,7 +124,7 @@ protected:
     }
 
     void add(std::vector<Part>& parts, std::string name, const Node* node) {
-        if (isSeen(node)) parts.push_back({std::move(name), drawnBox(node)});
+        if (isSeen(node)) parts.push_back({std::move(name), levels::drawnBox(node)});
     }
 
     /// What a child taps: the bar's buttons (named after their pictures), the home screen's corner views and
@@ -159,7 +155,7 @@ protected:
     }
 
     /// Pieces of a mini-game that come close to the buttons: the pan, the sewing machine, and the frames of
-    /// the cutting mat and of the screw pop-up.
+    /// the cutting mat and of the pop-ups.
     std::vector<Part> pieces() {
         std::vector<Part> parts;
         for (const char* path : {"root/guo", "frj_shang", "iju_frj_xia"}) {
@@ -167,6 +163,10 @@ protected:
         }
         if (auto* making = view<levels::ZUPAGK3ZhiZuoView>()) add(parts, "cutting mat", making->ui("mat"));
         if (auto* popUp = view<levels::ZUPAGK2LSView>()) add(parts, "screw pop-up", popUp->ui("root/bench"));
+        if (auto* popUp = view<levels::ZUPAGK2DLBView>()) add(parts, "circuit board", popUp->ui("bench"));
+        if (auto* popUp = view<levels::ZUPAGK2DXView>()) add(parts, "wire pop-up", popUp->ui("root/arm"));
+        if (auto* popUp = view<levels::ZUPAGK2LDView>()) add(parts, "track pop-up", popUp->ui("root/track"));
+        if (auto* popUp = view<levels::ZUPAGK3PinZhuangView>()) add(parts, "assembling", popUp->ui("board"));
         return parts;
     }
 

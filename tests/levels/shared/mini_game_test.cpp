@@ -1,5 +1,6 @@
 #include "engine/layout/layouts.h"
 #include "engine/widgets/loading_bar.h"
+#include "frame/window_fit.h"
 #include "kit/listening_view.h"
 #include "levels/ok_button.h"
 #include "levels/piece_tray.h"
@@ -107,5 +108,49 @@ TEST_F(MiniGames, AnOkButtonTakesOnePress) {
     EXPECT_EQ(button->scaleX(), 0);
     EXPECT_EQ(button->childCount(), 0u);
 }
+
+/// A pop-up of the game, its board 800 wide in the middle of the design.
+class BoardPopUp final : public MiniGame {
+    void onRun() override { loadPopUp("3_wangyuanjing"); }
+};
+
+struct PopUpRoom {
+    Size window;
+    bool hasRoom;
+};
+
+class PopUpPlace : public support::LevelFixture, public WithParamInterface<PopUpRoom> {
+protected:
+    PopUpPlace() {
+        launch({.scene = frame::CURRENTSCENE::AdsOnly, .size = GetParam().window});
+        auto* scene = create<ListeningView>();
+        frame::MainLayer::getInstance()->addUINode(scene);
+        popUp_ = create<BoardPopUp>();
+        scene->addSUINode(popUp_.get());
+        pass(1_s);
+    }
+
+    Weak<BoardPopUp> popUp_;
+};
+
+// Where the bar's column leaves room the pop-up keeps to the middle; where it does not, it moves no further
+// than keeps the bar's margin.
+TEST_P(PopUpPlace, StandsInTheMiddleOrJustClearOfTheButtonColumn) {
+    const float column = shown("mainbtn_set_on")->boxInWindow().right();
+    const float gap = popUp_->ui("board")->boxInWindow().left() - column;
+    if (GetParam().hasRoom) {
+        EXPECT_EQ(popUp_->getUINode()->x(), GetParam().window.width / 2);
+        EXPECT_GT(gap, 10 * frame::smallScale());
+    } else {
+        EXPECT_NEAR(gap, 10 * frame::smallScale(), 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PopUpPlace,
+                         Values(PopUpRoom{{1920, 1080}, true}, PopUpRoom{{2560, 1080}, true},
+                                PopUpRoom{{1024, 768}, false}, PopUpRoom{{800, 800}, false}),
+                         [](const TestParamInfo<PopUpRoom>& room) {
+                             return support::shapeName({room.param.window, room.index});
+                         });
 
 }  // namespace
