@@ -30,8 +30,8 @@ std::optional<Values> parse(const std::string& bytes, const std::string& file) {
         if (error == std::errc{} && end == text.end()) {
             values[key] = value;
         } else {
-            logWarning("The setting \"%s\" in %s is not a number: \"%s\"; its default applies", key,
-                       file.c_str(), entry.attribute("value").value());
+            logWarning("The setting \"%s\" in %s cannot be read as a number: \"%s\"; its default applies",
+                       key, file.c_str(), entry.attribute("value").value());
         }
     }
     return values;

@@ -9,7 +9,7 @@ namespace engine {
 class Settings final {
 public:
     /// A file that is not settings at all is set aside, beside any set aside before, and defaults apply; a
-    /// value that is not a number counts as absent, with a warning. Without a file nothing is kept.
+    /// value that cannot be read as a number counts as absent, with a warning. Without a file, none is kept.
     explicit Settings(std::string file);
 
     bool getBool(const std::string& key, bool fallback = false) const;

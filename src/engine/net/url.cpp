@@ -1,30 +1,52 @@
 #include "engine/net/url.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string>
 
 namespace engine {
 namespace {
 
 constexpr int kHighestPort = 65535;
 
+constexpr std::size_t kLongestLabel = 63;
+constexpr std::size_t kLongestHostName = 253;
+
 // Letters of other scripts come as their UTF-8 bytes, which curl and the browsers turn into ASCII.
-bool isHostNameCharacter(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%' || c >= 0x80;
+bool isLabelCharacter(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '_' || c >= 0x80;
 }
 
+/// One part of a host name between dots: not empty, and no hyphen at either end.
+bool isLabel(std::string_view label) {
+    return !label.empty() && label.size() <= kLongestLabel && label.front() != '-' && label.back() != '-' &&
+           std::ranges::all_of(label, isLabelCharacter);
+}
+
+/// A name such as "example.org" or "localhost", or the digits of an IPv4 address; it may end with a dot.
 bool isHostName(std::string_view host) {
-    return !host.empty() && std::ranges::all_of(host, isHostNameCharacter);
+    if (host.ends_with('.')) host.remove_suffix(1);
+    if (host.empty() || host.size() > kLongestHostName) return false;
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = host.find('.', start);
+        if (!isLabel(host.substr(start, dot - start))) return false;
+        if (dot == host.npos) return true;
+        start = dot + 1;
+    }
 }
 
-/// The part in brackets, with an optional zone after "%".
+/// The part in brackets, with an optional zone after "%" (written "%25" in an address).
 bool isIpv6Address(std::string_view address) {
-    const std::string_view numbers = address.substr(0, address.find('%'));
-    const bool isNumeric = std::ranges::all_of(
-        numbers, [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
-    const std::string_view zone = address.substr(numbers.size());
-    return isNumeric && numbers.find(':') != numbers.npos && (zone.empty() || isHostName(zone.substr(1)));
+    const std::string numbers(address.substr(0, address.find('%')));
+    in6_addr parsed{};
+    if (inet_pton(AF_INET6, numbers.c_str(), &parsed) != 1) return false;
+    std::string_view zone = address.substr(numbers.size());
+    if (zone.empty()) return true;
+    zone.remove_prefix(zone.starts_with("%25") ? 3 : 1);
+    return isLabel(zone);
 }
 
 /// An empty port means the scheme's own.

@@ -41,7 +41,7 @@ TEST_F(CommandLine, TakesEveryServerThatCanBeReached) {
          {"asset://site", "localhost", "localhost:8000", "localhost:8000/", "example.org/luna/",
           "http://127.0.0.1:1", "HTTPS://example.org:65535/a/b", "http://[::1]:8000",
           "http://[fe80::1%25eth0]/", "http://user:secret@example.org:81", "http://xn--bcher-kva.example",
-          "http://bücher.example"}) {
+          "http://bücher.example", "example.org.", "my_box.local", "http://[fe80::1%eth0]"}) {
         const auto parsed = parse({"--server", server});
         ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << errors_.str();
         EXPECT_EQ(std::get<Options>(parsed).server, server);
@@ -77,6 +77,14 @@ TEST_F(CommandLine, AMistakeGetsOneLineThatNamesItsOptionAndPointsToTheHelp) {
         {"--server", "http://[::1"},
         {"--server", "http://:8000"},
         {"--server", "https://example.org:80x/"},
+        {"--server", "http://."},
+        {"--server", "http://..."},
+        {"--server", "http://-"},
+        {"--server", "http://%"},
+        {"--server", "a..b"},
+        {"--server", "-example.org"},
+        {"--server", "http://[::::]"},
+        {"--server", "http://[fe80::1%]"},
         {"--store-url", "file:///etc/passwd"},
         {"--store-url", "https://example.org:99999/app"},
         {"--store-url", "https://[example.org]/app"},
