@@ -18,8 +18,8 @@ protected:
 ///     TEST_P(Level1AtShape, IsWon) { EXPECT_TRUE(winLevel(1, GetParam())); }
 class LevelShapeFixture : public LevelFixture, public testing::WithParamInterface<engine::Size> {};
 
-/// The design's own, a tablet and a wide phone.
-constexpr engine::Size kWindowShapes[] = {{1024, 680}, {1024, 768}, {1920, 864}};
+/// The design's own, a tablet, a square window and a wide phone.
+constexpr engine::Size kWindowShapes[] = {{1024, 680}, {1024, 768}, {800, 800}, {1920, 864}};
 
 inline std::string shapeName(const testing::TestParamInfo<engine::Size>& shape) {
     return std::to_string(static_cast<int>(shape.param.width)) + "x" +
