@@ -263,6 +263,44 @@ bool isLocked(const std::string& file) {
     return locked;
 }
 
+// Two games on one file, each changing something of its own while the other runs, keep both changes: a write
+// carries only what its game changed, onto what the file holds then. At quit too, and through a file of the
+// game's own while another game is stopped in its write.
+TEST_F(SettingsFile, TwoGamesOnOneFileKeepEachOthersChanges) {
+    const auto stored = [this](const char* key) { return Settings(file_).getInt(key, -1); };
+    Settings first(file_);
+    Settings second(file_);
+    first.setBool("sound_flag", false);
+    first.flush();
+    second.setInt("language", 13);
+    second.flush();
+    EXPECT_EQ(stored("sound_flag"), 0);
+    EXPECT_EQ(stored("language"), 13);
+    // What a game holds stays its own.
+    EXPECT_EQ(first.getInt("language", -1), -1);
+    EXPECT_TRUE(second.getBool("sound_flag", true));
+
+    second.setBool("has_pingfen", true);
+    first.setBool("yinsi_agree", true);
+    second.flushBeforeQuit();
+    EXPECT_EQ(stored("yinsi_agree"), -1);
+    first.flushBeforeQuit();
+    {
+        Settings third(file_);
+        third.setInt("dailyTime", 3);
+        LockHolder stopped(temporaryFileOf(file_));
+        third.flushBeforeQuit();
+    }
+    for (const auto& [key, value] : {std::pair{"sound_flag", 0},
+                                     {"language", 13},
+                                     {"has_pingfen", 1},
+                                     {"yinsi_agree", 1},
+                                     {"dailyTime", 3}}) {
+        EXPECT_EQ(stored(key), value) << key;
+    }
+    EXPECT_THAT(takeWarnings(), IsEmpty());
+}
+
 /// A game of its own, with its settings in a folder of their own, that quits when told.
 class SettingsOfAGame : public testing::Test {
 protected:

@@ -15,35 +15,50 @@ namespace engine {
 namespace {
 
 using Values = std::map<std::string, int>;
+/// The entries as the file holds them, each value as its text.
+using Entries = std::map<std::string, std::string>;
 
-/// Nothing for bytes that are not settings at all. One value that is not a whole number in the range of an
-/// int loses only itself: its key reads as its default, as if it were absent.
-std::optional<Values> parse(const std::string& bytes, const std::string& file) {
+/// Nothing for bytes that are not settings at all.
+std::optional<Entries> parse(const std::string& bytes) {
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size()) || !document.child("settings")) return std::nullopt;
-    Values values;
+    Entries entries;
     for (const pugi::xml_node entry : document.child("settings").children("entry")) {
-        const char* key = entry.attribute("key").value();
-        const std::string_view text = entry.attribute("value").value();
+        entries[entry.attribute("key").value()] = entry.attribute("value").value();
+    }
+    return entries;
+}
+
+/// One value that is not a whole number in the range of an int loses only itself: its key reads as its
+/// default, as if it were absent.
+Values numbers(const Entries& entries, const std::string& file) {
+    Values values;
+    for (const auto& [key, text] : entries) {
         int value = 0;
-        const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-        if (error == std::errc{} && end == text.end()) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc{} && end == text.data() + text.size()) {
             values[key] = value;
         } else {
             logWarning("The setting \"%s\" in %s cannot be read as a number: \"%s\"; its default applies",
-                       key, file.c_str(), entry.attribute("value").value());
+                       key.c_str(), file.c_str(), text.c_str());
         }
     }
     return values;
 }
 
-std::string serialise(const Values& values) {
+Entries texts(const Values& values) {
+    Entries entries;
+    for (const auto& [key, value] : values) entries[key] = std::to_string(value);
+    return entries;
+}
+
+std::string serialise(const Entries& entries) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, value] : entries) {
         pugi::xml_node entry = root.append_child("entry");
         entry.append_attribute("key") = key.c_str();
-        entry.append_attribute("value") = value;
+        entry.append_attribute("value") = value.c_str();
     }
     std::ostringstream text;
     document.save(text, "  ");
@@ -77,8 +92,8 @@ void Settings::load() {
     if (!std::filesystem::exists(file_, ignored)) return;
 
     const auto bytes = readWholeFile(file_);
-    if (auto values = bytes ? parse(*bytes, file_) : std::nullopt) {
-        values_ = std::move(*values);
+    if (const auto entries = bytes ? parse(*bytes) : std::nullopt) {
+        values_ = numbers(*entries, file_);
         return;
     }
     // A pipe or a folder in the file's place is no more settings than damaged bytes are.
@@ -100,7 +115,10 @@ void Settings::setBool(const std::string& key, bool value) {
 
 void Settings::setInt(const std::string& key, int value) {
     const auto [entry, isNew] = values_.try_emplace(key, value);
-    if (isNew || std::exchange(entry->second, value) != value) changed_ = true;
+    if (isNew || std::exchange(entry->second, value) != value) {
+        unwritten_[key] = value;
+        changed_ = true;
+    }
 }
 
 void Settings::flush() {
@@ -114,16 +132,24 @@ void Settings::flushBeforeQuit() {
 void Settings::write(bool beforeQuit) {
     if (!changed_ || file_.empty()) return;
     const auto replace = beforeQuit ? replaceWholeFileBeforeExit : replaceWholeFile;
-    const std::string bytes = serialise(values_);
-    std::error_code error = replace(file_, bytes);
+    // Another game on the same file keeps what it stored, unless this one changed it since. Bytes that are
+    // not settings keep nothing, so this game's values stand for all of them.
+    const auto rewrite = [this](const std::optional<std::string>& now) {
+        auto entries = now ? parse(*now) : Entries{};
+        if (!entries) entries = texts(values_);
+        for (const auto& [key, value] : unwritten_) (*entries)[key] = std::to_string(value);
+        return serialise(*entries);
+    };
+    std::error_code error = replace(file_, rewrite);
     if (error == FileError::notRegular) {
         const std::string temporary = temporaryFileOf(file_);
         setAside(temporary, "Cannot write the settings through " + temporary);
-        error = replace(file_, bytes);
+        error = replace(file_, rewrite);
     }
     // Another game is writing them; it is done by a later step.
     if (error == FileError::locked) return;
     changed_ = false;
+    if (!error) unwritten_.clear();
     // After a failure the next change tries again, but does not complain again.
     if (error && !lastWriteFailed_) {
         logWarning("Cannot save the settings in %s: %s", file_.c_str(), error.message().c_str());

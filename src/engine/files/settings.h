@@ -20,8 +20,10 @@ public:
     /// Where the values are kept; empty when they are not.
     const std::string& file() const { return file_; }
 
-    /// Writes the whole file, if anything has changed. The director calls it at the end of every step. While
-    /// another program writes the file, it does not wait for it: the next call tries again.
+    /// Writes what has changed since the last write, if anything, onto what the file holds now: the values
+    /// that another game stored meanwhile, and this one did not change, stay. What this game holds stays its
+    /// own. The director calls it at the end of every step. While another program writes the file, it does
+    /// not wait for it: the next call tries again.
     void flush();
     /// The same, when the game quits: it waits a little for another program's write, but not for ever.
     void flushBeforeQuit();
@@ -32,6 +34,8 @@ private:
 
     std::string file_;
     std::map<std::string, int> values_;
+    /// What this game changed since it last wrote, which goes onto whatever the file holds at the next write.
+    std::map<std::string, int> unwritten_;
     bool changed_ = false;
     bool lastWriteFailed_ = false;
 };

@@ -80,8 +80,9 @@ std::error_code writeAll(int file, std::string_view bytes) {
 }
 
 /// For a writer that cannot wait for the shared temporary file: one that nobody else writes. Where the file
-/// system allows, it has no name until the moment before the rename, so that a kill leaves nothing of it.
-std::error_code replaceThroughOwnFile(const std::string& path, std::string_view bytes) {
+/// system allows, it has no name until the moment before the rename, so that a kill leaves nothing of it. The
+/// other writer is stopped, so the file that it would replace is read without its turn.
+std::error_code replaceThroughOwnFile(const std::string& path, const Rewrite& rewrite) {
     const auto nameOf = [&](int attempt) {
         return temporaryFileOf(path) + "." + std::to_string(getpid()) +
                (attempt > 1 ? "." + std::to_string(attempt) : "");
@@ -95,7 +96,7 @@ std::error_code replaceThroughOwnFile(const std::string& path, std::string_view 
         file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file < 0 && errno != EEXIST) return lastError();
     }
-    std::error_code error = writeAll(file, bytes);
+    std::error_code error = writeAll(file, rewrite(readWholeFile(path)));
     const std::string opened = "/proc/self/fd/" + std::to_string(file);
     for (int attempt = 1; unnamed && !error && name.empty(); ++attempt) {
         if (linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, nameOf(attempt).c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -155,7 +156,7 @@ std::string temporaryFileOf(const std::string& path) {
     return path + ".new";
 }
 
-std::error_code replaceWholeFile(const std::string& path, std::string_view bytes) {
+std::error_code replaceWholeFile(const std::string& path, const Rewrite& rewrite) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
@@ -165,19 +166,19 @@ std::error_code replaceWholeFile(const std::string& path, std::string_view bytes
     std::error_code error;
     const int file = openLocked(temporary, error);
     if (file < 0) return error;
-    error = writeAll(file, bytes);
+    error = writeAll(file, rewrite(readWholeFile(path)));
     if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
     if (error) unlink(temporary.c_str());
     close(file);
     return error;
 }
 
-std::error_code replaceWholeFileBeforeExit(const std::string& path, std::string_view bytes) {
+std::error_code replaceWholeFileBeforeExit(const std::string& path, const Rewrite& rewrite) {
     const auto givingUp = std::chrono::steady_clock::now() + kWaitBeforeExit;
     for (;;) {
-        const std::error_code error = replaceWholeFile(path, bytes);
+        const std::error_code error = replaceWholeFile(path, rewrite);
         if (error != FileError::locked) return error;
-        if (std::chrono::steady_clock::now() >= givingUp) return replaceThroughOwnFile(path, bytes);
+        if (std::chrono::steady_clock::now() >= givingUp) return replaceThroughOwnFile(path, rewrite);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

@@ -150,6 +150,32 @@ TEST_F(Executable, StartsWithAPipeInPlaceOfItsSettings) {
     EXPECT_TRUE(endedWell(game)) << game.output();
 }
 
+// Another game on the same settings stores a value while this one runs, before and after this one stores its
+// own; each keeps the other's.
+TEST_F(Executable, KeepsWhatAnotherGameStoresInTheSameSettings) {
+    const std::string file = folder() / "lunas-workshop/settings.xml";
+    ChildProcess game = start({LUNA_EXECUTABLE, "--size", "1024x680"}, "game.log");
+    // The game stores the language that it found as it starts.
+    ASSERT_TRUE(eventually([&] { return Settings(file).getInt("language") == 2; }, kPatience))
+        << game.output();
+
+    Settings other(file);
+    other.setBool("sound_flag", false);
+    other.flush();
+    ASSERT_TRUE(clickUntil(game, kAgree, [&] { return hasAgreed(); })) << game.output();
+    EXPECT_FALSE(Settings(file).getBool("sound_flag", true));
+
+    other.setInt("language", 13);
+    other.flush();
+    EXPECT_TRUE(hasAgreed());
+    game.askToEnd();
+    EXPECT_TRUE(endedWell(game)) << game.output();
+    const Settings left(file);
+    EXPECT_TRUE(left.getBool("yinsi_agree"));
+    EXPECT_FALSE(left.getBool("sound_flag", true));
+    EXPECT_EQ(left.getInt("language"), 13);
+}
+
 TEST_F(Executable, FailsWithOneLineWhenItCannotRun) {
     for (const Words& words :
          {Words{LUNA_EXECUTABLE, "--size", "huge"}, Words{"DISPLAY=", LUNA_EXECUTABLE}}) {
