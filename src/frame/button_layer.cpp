@@ -181,6 +181,19 @@ Vec2 ButtonLayer::moreGamesPlace(int mapRow) const {
     return mainMenuHome_ - Vec2{0, fanStep().y * static_cast<float>(row)};
 }
 
+std::vector<Rect> ButtonLayer::restingBoxes() const {
+    const auto around = [this](const Node& item, Vec2 center) {
+        const Size size = item.size() * buttonScale_;
+        return Rect{center - size.center(), size};
+    };
+    // The buttons of the column are as large as the settings button.
+    const Rect settings = around(*setOnItem_, mainMenuHome_);
+    const Rect lowest = around(*setOnItem_, moreGamesPlace(kClosedMapRow));
+    std::vector<Rect> boxes{{lowest.origin, {settings.size.width, settings.top() - lowest.bottom()}}};
+    if (nextItem_->isVisible()) boxes.push_back(around(*nextItem_, nextItem_->position()));
+    return boxes;
+}
+
 // A flight stops a bounce wherever it is.
 void ButtonLayer::restoreItemScales() {
     for (Node* item : {musicOnItem_, musicOffItem_, saveItem_, commonItem_}) item->setScale(buttonScale_);

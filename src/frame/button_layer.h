@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/singleton.h"
 #include "engine/input/listeners.h"
@@ -49,6 +50,9 @@ public:
     /// An empty place in the fan, to which a new card flies.
     engine::Node* achievementItem() const;
     promo::MoreGamesBtnView* moreGamesBtn() const { return moreGamesBtn_; }
+    /// Where the buttons of this screen rest in the window while the fan is closed and no drag moves the bar:
+    /// the column that runs down from the settings button, and the next button when it shows.
+    std::vector<engine::Rect> restingBoxes() const;
 
 private:
     void onRun();

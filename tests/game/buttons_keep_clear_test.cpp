@@ -1,8 +1,11 @@
 // Every window shape from 4:3 to 21:9, and two squarer ones, keeps the buttons apart and out of the way of
 // the pieces that lie or move near them. A failure names the two parts and their boxes; LUNA_SCREENSHOTS
 // keeps a picture.
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
+#include "engine/widgets/slider.h"
 #include "kit/lists/item_list.h"
 #include "kit/lists/tool_box.h"
 #include "levels/level2/chip_popup.h"
@@ -10,6 +13,7 @@
 #include "levels/level2/wheel_popup.h"
 #include "levels/level2/wire_popup.h"
 #include "levels/level3/assembling.h"
+#include "levels/level3/night_sky.h"
 #include "levels/level3/tube_making.h"
 #include "levels/mini_game.h"
 #include "promo/more_games_button.h"
@@ -56,6 +60,11 @@ const Moment kMoments[] = {
     {"level2_wheels", 2, trayOpen<levels::ZUPAGK2LDView>},
     {"level3_laser", 3, [](LevelPlayer& p) { return p.usable("ygt_jiguang") != nullptr; }},
     {"level3_assembling", 3, [](LevelPlayer& p) { return p.usable("luosidao") != nullptr; }},
+    {"level3_night_sky", 3,
+     [](LevelPlayer& p) {
+         const auto* sky = p.view<levels::ZUPAGK3YeKongView>();
+         return sky && sky->ui<Slider>("slider")->isEnabled();
+     }},
     // The pan waits beside the colours, and then moves over to make room for the brush.
     {"level4_colors", 4, [](LevelPlayer& p) { return p.openList() && panAtRest(p); }},
     {"level4_painting", 4, [](LevelPlayer& p) { return p.usable("sy/shua") && panAtRest(p); }},
@@ -70,6 +79,25 @@ const Moment kMoments[] = {
 struct Part {
     std::string name;
     Rect box;
+};
+
+/// A frame that is round, such as the eyepiece's rim: what lies inside it is the picture, not the frame.
+struct Ring {
+    std::string name;
+    Vec2 center;
+    float inner;
+    float outer;
+
+    bool touches(const Rect& box) const {
+        const auto distance = [&](float x, float y) { return std::hypot(x - center.x, y - center.y); };
+        const float nearest = distance(std::clamp(center.x, box.left(), box.right()),
+                                       std::clamp(center.y, box.bottom(), box.top()));
+        float farthest = 0;
+        for (const float x : {box.left(), box.right()}) {
+            for (const float y : {box.bottom(), box.top()}) farthest = std::max(farthest, distance(x, y));
+        }
+        return nearest < outer && farthest > inner;
+    }
 };
 
 bool isSeen(const Node* node) {
@@ -170,6 +198,18 @@ protected:
         return parts;
     }
 
+    /// The eyepiece's rim, whose ring of brass and lilac lies between 418 and 467 of the 470 units from the
+    /// centre of its picture to its edge.
+    std::vector<Ring> rings() {
+        std::vector<Ring> rings;
+        if (auto* sky = view<levels::ZUPAGK3YeKongView>(); sky && isSeen(sky->ui("rim"))) {
+            const Rect box = sky->ui("rim")->boxInWindow();
+            const float unit = box.size.width / 2 / 470;
+            rings.push_back({"eyepiece rim", box.center(), 418 * unit, 467 * unit});
+        }
+        return rings;
+    }
+
     std::vector<std::string> overlaps() {
         const std::vector<Part> buttons = this->buttons();
         std::vector<Part> others = buttons;
@@ -184,6 +224,12 @@ protected:
                                     describe(b.box) + " at " + sizeName(shape()));
                 }
             }
+            for (const Ring& ring : rings()) {
+                if (ring.touches(buttons[i].box)) {
+                    found.push_back(buttons[i].name + " " + describe(buttons[i].box) + " lies on the " +
+                                    ring.name + " at " + sizeName(shape()));
+                }
+            }
         }
         return found;
     }
@@ -194,6 +240,11 @@ TEST_P(ButtonsKeepClear, NoButtonOverlapsAnotherButtonTheListOrAPiece) {
     if (HasFatalFailure()) return;
     EXPECT_THAT(buttons(), testing::Not(IsEmpty()));
     EXPECT_THAT(overlaps(), IsEmpty());
+    // A round frame that the window cuts is cut as much on one side as on the other.
+    for (const Ring& ring : rings()) {
+        EXPECT_NEAR(ring.center.x, windowSize().width / 2, 1) << ring.name;
+        EXPECT_NEAR(ring.center.y, windowSize().height / 2, 1) << ring.name;
+    }
 }
 
 std::string testName(const testing::TestParamInfo<std::tuple<Moment, Size>>& info) {

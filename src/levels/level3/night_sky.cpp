@@ -1,5 +1,6 @@
 #include "levels/level3/night_sky.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/widgets/slider.h"
@@ -15,12 +16,29 @@ constexpr double kBlurGoodForPhoto = 0.25;
 constexpr float kMoonDriftPerStep = 1;
 constexpr Seconds kPhotoButtonBeat = 0.75;
 constexpr float kPhotoButtonSwell = 1.1f;
+/// From the centre of the rim's picture to the outer edge of its ring, in design units.
+constexpr float kRimRadius = 467;
+/// Kept between the rim and the button bar, in design units: the bar's own margin.
+constexpr float kButtonGap = 10;
+
+/// How far the rim may reach from the middle of the window, in window pixels: as far as its picture does,
+/// unless a button of the bar stands nearer.
+float rimReach(Vec2 middle) {
+    float reach = kRimRadius * smallScale();
+    for (const Rect& button : ButtonLayer::getInstance()->restingBoxes()) {
+        const Vec2 nearest{std::clamp(middle.x, button.left(), button.right()),
+                           std::clamp(middle.y, button.bottom(), button.top())};
+        reach = std::min(reach, distance(middle, nearest) - kButtonGap * smallScale());
+    }
+    return reach;
+}
 
 }  // namespace
 
 void ZUPAGK3YeKongView::onRun() {
     loadUI("uhy_csb/3_yekong.csb", ALIGNTYPE::Bottom);
     ui("tiankong")->setScale(ScreenManager::getScreenBigScale() / ScreenManager::getScreenSmallScale());
+    centreEyepiece();
     addOkSparkle(ui("btn_ok"));
     hideNodes(getUINode(), {"save", "btn_ok"});
     slider()->setEnabled(false);
@@ -28,6 +46,21 @@ void ZUPAGK3YeKongView::onRun() {
     setInputEnabled(false);
     run(sequence(after(1_s, [this] { offerSlider(); }),
                  after(0.5_s, [this] { slider()->setEnabled(true); })));
+}
+
+// The eyepiece stands in the middle of the window, which then cuts its rim evenly if at all, and shrinks
+// where the bar's buttons would lie on its rim. The moons and stars move along, to be seen through it as
+// drawn.
+void ZUPAGK3YeKongView::centreEyepiece() {
+    const Vec2 middle = windowSize().center();
+    const Vec2 shift = getUINode()->toLocal(middle) - ui("rim")->position();
+    const float shrink = rimReach(middle) / (kRimRadius * smallScale());
+    for (const char* name : {"dark", "rim"}) {
+        Node* part = ui(name);
+        part->setPosition(part->position() + shift);
+        part->setScale(part->scaleX() * shrink);
+    }
+    for (const char* name : {"xingxing", "yue1", "yue2"}) ui(name)->setPosition(ui(name)->position() + shift);
 }
 
 void ZUPAGK3YeKongView::update() {

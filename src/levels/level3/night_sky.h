@@ -18,6 +18,7 @@ private:
     void update() override;
     void onPress(const engine::Touch& touch) override;
 
+    void centreEyepiece();
     void offerSlider();
     void driftMoon(engine::Node* moon) const;
     void focus();
