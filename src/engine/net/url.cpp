@@ -26,10 +26,22 @@ bool isLabel(std::string_view label) {
            std::ranges::all_of(label, isLabelCharacter);
 }
 
-/// A name such as "example.org" or "localhost", or the digits of an IPv4 address; it may end with a dot.
+/// A number as an IPv4 address may be written: decimal, octal or hexadecimal.
+bool isNumber(std::string_view label) {
+    if (label.size() > 2 && label[0] == '0' && (label[1] == 'x' || label[1] == 'X'))
+        return std::ranges::all_of(label.substr(2), [](unsigned char c) { return std::isxdigit(c); });
+    return !label.empty() && std::ranges::all_of(label, [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// A name such as "example.org" or "localhost", or an IPv4 address; it may end with a dot. A host whose last
+/// label is a number is read as an address, as browsers and curl do, so it must be one.
 bool isHostName(std::string_view host) {
     if (host.ends_with('.')) host.remove_suffix(1);
     if (host.empty() || host.size() > kLongestHostName) return false;
+    if (isNumber(host.substr(host.rfind('.') + 1))) {
+        in_addr parsed{};
+        return inet_aton(std::string(host).c_str(), &parsed) != 0;
+    }
     for (std::size_t start = 0;;) {
         const std::size_t dot = host.find('.', start);
         if (!isLabel(host.substr(start, dot - start))) return false;
@@ -49,9 +61,8 @@ bool isIpv6Address(std::string_view address) {
     return isLabel(zone);
 }
 
-/// An empty port means the scheme's own.
+/// A colon with no port after it is a typo as often as not, so it is refused.
 bool isPort(std::string_view digits) {
-    if (digits.empty()) return true;
     int port = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), port);
     return error == std::errc{} && end == digits.end() && port >= 1 && port <= kHighestPort;

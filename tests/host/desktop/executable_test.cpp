@@ -186,7 +186,7 @@ TEST_F(Executable, FailsWithOneLineWhenItCannotRun) {
 }
 
 TEST_F(Executable, RefusesAServerItCouldNeverReachBeforeItStarts) {
-    for (const char* server : {"localhost:99999", "javascript:alert(1)"}) {
+    for (const char* server : {"localhost:99999", "javascript:alert(1)", "http:/example.org"}) {
         ChildProcess game = start({LUNA_EXECUTABLE, "--server", server}, "game.log");
         EXPECT_EQ(game.exitCode(), 2) << server;
         EXPECT_THAT(game.output(), testing::MatchesRegex("lunas-workshop: --server: [^\n]+\n")) << server;

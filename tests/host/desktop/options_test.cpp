@@ -37,11 +37,28 @@ TEST_F(CommandLine, GivesDefaultsOrWhatWasAskedFor) {
 }
 
 TEST_F(CommandLine, TakesEveryServerThatCanBeReached) {
-    for (const char* server :
-         {"asset://site", "localhost", "localhost:8000", "localhost:8000/", "example.org/luna/",
-          "http://127.0.0.1:1", "HTTPS://example.org:65535/a/b", "http://[::1]:8000",
-          "http://[fe80::1%25eth0]/", "http://user:secret@example.org:81", "http://xn--bcher-kva.example",
-          "http://bücher.example", "example.org.", "my_box.local", "http://[fe80::1%eth0]"}) {
+    for (const char* server : {"asset://site",
+                               "localhost",
+                               "localhost:8000",
+                               "localhost:8000/",
+                               "example.org/luna/",
+                               "http://127.0.0.1:1",
+                               "HTTPS://example.org:65535/a/b",
+                               "http://[::1]:8000",
+                               "http://[fe80::1%25eth0]/",
+                               "http://user:secret@example.org:81",
+                               "http://xn--bcher-kva.example",
+                               "http://bücher.example",
+                               "example.org.",
+                               "my_box.local",
+                               "http://[fe80::1%eth0]",
+                               "127.0.0.2",
+                               "http://127.1.2.3:8080/luna/",
+                               "255.255.255.255",
+                               "HTTP://EXAMPLE.ORG/",
+                               "1.2.3.4.example",
+                               "http://[::1]/",
+                               "https://user@[::1]:443"}) {
         const auto parsed = parse({"--server", server});
         ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << errors_.str();
         EXPECT_EQ(std::get<Options>(parsed).server, server);
@@ -85,9 +102,21 @@ TEST_F(CommandLine, AMistakeGetsOneLineThatNamesItsOptionAndPointsToTheHelp) {
         {"--server", "-example.org"},
         {"--server", "http://[::::]"},
         {"--server", "http://[fe80::1%]"},
+        {"--server", "http:/example.org"},
+        {"--server", "https:/example.org"},
+        {"--server", "localhost:"},
+        {"--server", "http://example.org:/"},
+        {"--server", "http://[::1]:"},
+        {"--server", "999.999.999.999"},
+        {"--server", "http://1.2.3.400/"},
+        {"--server", "1.2.3.256"},
+        {"--server", "example.123"},
         {"--store-url", "file:///etc/passwd"},
         {"--store-url", "https://example.org:99999/app"},
         {"--store-url", "https://[example.org]/app"},
+        {"--store-url", "https:/example.org/app"},
+        {"--store-url", "https://example.org:/app"},
+        {"--store-url", "https://300.1.1.1/app"},
         {"--colour"},
         {"--bogus", "--size", "800x600"},
         {"stray"},
