@@ -6,7 +6,6 @@
 #include "engine/net/url.h"
 #include "engine/scene/node.h"
 #include "host/desktop/photos.h"
-#include "host/desktop/start_program.h"
 #include "host/desktop/user_language.h"
 
 namespace host {
@@ -54,7 +53,7 @@ bool DesktopHost::perform(std::string_view method) {
     } else if (method == "savePrintScreen") {
         savePhoto();
     } else if (method == "sendEmailPrintScreen") {
-        mailPhoto();
+        mailPhoto(programs_);
     } else {
         return false;
     }
@@ -76,7 +75,7 @@ bool DesktopHost::openInBrowser(const std::string& link, Outcome opened) {
         tell(false);
         return true;
     }
-    if (!startProgram({"xdg-open", link}, opened)) {
+    if (!programs_.start({"xdg-open", link}, opened)) {
         tell(false);
         return false;
     }

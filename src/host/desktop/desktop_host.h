@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/platform/host.h"
+#include "host/desktop/start_program.h"
 
 namespace host {
 
@@ -29,6 +30,7 @@ private:
     bool hasJustOpened(const std::string& link);
 
     std::string storeUrl_;
+    ProgramStarter programs_;
     /// Each link handed to the browser, for as long as the timer of its guard runs.
     std::map<std::string, std::weak_ptr<void>> justOpened_;
 };

@@ -54,8 +54,8 @@ void savePhoto() {
     if (error) logWarning("Cannot save the photo in %s: %s", folder.c_str(), error.message().c_str());
 }
 
-void mailPhoto() {
-    if (hasSnapshot()) startProgram({"xdg-email", "--attach", snapshotFile()});
+void mailPhoto(ProgramStarter& programs) {
+    if (hasSnapshot()) programs.start({"xdg-email", "--attach", snapshotFile()});
 }
 
 }  // namespace host

@@ -62,7 +62,7 @@ void awaitEnd(std::shared_ptr<const Ending> ending, std::string program, Host::O
 
 }  // namespace
 
-bool startProgram(std::vector<std::string> words, Host::Outcome ended) {
+bool ProgramStarter::start(std::vector<std::string> words, Host::Outcome ended) {
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -76,7 +76,8 @@ bool startProgram(std::vector<std::string> words, Host::Outcome ended) {
     posix_spawn_file_actions_destroy(&actions);
 
     if (error != 0) {
-        logWarning("Cannot start %s: %s", arguments.front(), std::strerror(error));
+        if (unstartable_.insert(words.front()).second)
+            logWarning("Cannot start %s: %s", arguments.front(), std::strerror(error));
         return false;
     }
     auto ending = std::make_shared<Ending>();

@@ -184,5 +184,26 @@ TEST_F(Launcher, TheStorePageOpensOnceForManyTapsOnEitherButton) {
     EXPECT_EQ(user.takeStarted(), std::string("[xdg-open][") + kStorePage + "]");
 }
 
+// Where the desktop has no launcher at all, the first tap says so, and no tap after it, on any button.
+TEST_F(Launcher, WithoutALauncherOnlyTheFirstTapWarns) {
+    std::filesystem::remove(userHome.path() / "bin/xdg-open");
+    start(Scene::Home);
+    tapTenTimes(shown("common"));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("Cannot start xdg-open")));
+
+    frame::ScreenManager::getInstance()->changeScene(Scene::AdsOnly, false);
+    tap("mainbtn_set_on");
+    pass(0.5_s);
+    tapTenTimes(shown("mainbtn_common"));
+    game().back();
+    pass(1.5_s);
+    for (const Node* slot : shown("gengduo")->children()) {
+        if (slot->isVisible()) tapTenTimes(slot);
+    }
+    pass(1_s);
+    EXPECT_THAT(takeWarnings(), IsEmpty());
+    EXPECT_FALSE(hasRated());
+}
+
 }  // namespace
 }  // namespace host
