@@ -4,6 +4,7 @@
 #include "engine/render/painter.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/label.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,37 @@ TEST_F(Text, EveryScriptHasItsGlyphsAndStaysInItsBox) {
         label->removeFromParent();
     }
     EXPECT_EQ(addLabel("\U0010FFF0")->missingGlyphCount(), 1);
+}
+
+// A path that a parent may copy by hand breaks only after its slashes: never at a hyphen, a space or between
+// two letters of its own, in any language, and the marks of a name stay on their letters.
+TEST_F(Text, APathBreaksOnlyAfterItsSlashes) {
+    const std::string path = "/home/สมศักดิ์ ใจดี/a rather-long-folder name/lunas-workshop/ein-Ordner/設定/x.xml";
+    const std::string shown = Label::breakingOnlyAfter(path, '/');
+    for (const char* language : {"en", "ar", "th", "de", "ja", "zh"}) {
+        SCOPED_TRACE(language);
+        Label::setLanguage(language);
+        // As wide as the longest part between two slashes, and no wider.
+        const TextLayout layout(shown, TextStyle{.fontSize = 20}, {270, 0});
+        EXPECT_EQ(layout.missingGlyphCount(), 0);
+        int lines = 1;
+        Rect last;
+        std::size_t lastByte = 0;
+        for (std::size_t byte = 0; byte < shown.size(); ++byte) {
+            const Rect ink = layout.inkOfLetters(static_cast<int>(byte), static_cast<int>(byte) + 1);
+            if (!ink.hasArea()) continue;
+            if (last.hasArea() && ink.center().y - last.center().y > layout.fontSize() / 2) {
+                ++lines;
+                EXPECT_EQ(shown[lastByte], '/') << "a line begins with " << shown.substr(byte);
+            }
+            last = ink;
+            lastByte = byte;
+        }
+        EXPECT_GE(lines, 4);
+    }
+    std::string plain = shown;
+    for (std::size_t joiner; (joiner = plain.find("\u2060")) != plain.npos;) plain.erase(joiner, 3);
+    EXPECT_EQ(plain, path);
 }
 
 TEST_F(Text, JapaneseAndChineseWriteTheSameCharacterDifferently) {

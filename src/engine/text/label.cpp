@@ -1,5 +1,7 @@
 #include "engine/text/label.h"
 
+#include <glib.h>
+
 #include <utility>
 
 #include "engine/text/fonts.h"
@@ -73,6 +75,22 @@ void Label::draw(Painter& painter, const DrawState& state) {
     if (text_.empty() || state.alpha <= 0) return;
     const Transform fromTopLeft{{1, 0}, {0, -1}, {0, size().height}};
     tiles_->draw(painter, layout(), text_, state.toWindow * fromTopLeft, color(), state.alpha);
+}
+
+std::string Label::breakingOnlyAfter(std::string_view text, char breaker) {
+    // The word joiner, U+2060.
+    constexpr std::string_view kJoiner = "\u2060";
+    std::string joined;
+    const char* end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        const char* next = g_utf8_find_next_char(at, end);
+        if (!next) next = end;
+        const bool isMark = g_unichar_ismark(g_utf8_get_char_validated(at, next - at));
+        if (at != text.data() && at[-1] != breaker && !isMark) joined += kJoiner;
+        joined.append(at, next);
+        at = next;
+    }
+    return joined;
 }
 
 }  // namespace engine

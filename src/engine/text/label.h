@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/node.h"
 
@@ -32,6 +33,9 @@ public:
 
     /// The language of all text, as a tag such as "ja"; it picks glyph forms and line breaks.
     static void setLanguage(const std::string& tag);
+    /// The same text, with invisible joiners that keep its lines from breaking anywhere but after `breaker`,
+    /// such as the slashes of a path. A mark stays with its letter.
+    static std::string breakingOnlyAfter(std::string_view text, char breaker);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

@@ -19,8 +19,9 @@ std::string afreshAnswer() {
     LanguageManager& texts = *LanguageManager::getInstance();
     if (file.empty()) return texts.getInfo("service_afresh_nothing_kept");
     std::string answer = texts.getInfo("service_afresh");
+    // A parent may copy the path by hand, and take a hyphen at the end of a line for a break.
     if (const auto mark = answer.find(kSettingsFileMark); mark != answer.npos)
-        answer.replace(mark, kSettingsFileMark.size(), file);
+        answer.replace(mark, kSettingsFileMark.size(), Label::breakingOnlyAfter(file, '/'));
     return answer;
 }
 

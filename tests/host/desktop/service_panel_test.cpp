@@ -17,11 +17,16 @@ using testing::Optional;
 
 class ServicePanel : public support::GameFixture {
 protected:
+    /// The answer as it reads, without the joiners that keep the path's lines from breaking.
     std::string afreshAnswer(const std::optional<fs::path>& settings) {
         launch({.scene = frame::CURRENTSCENE::Home, .home = folder_.path(), .settingsFile = settings});
         tap("kefu");
         pass(0.6_s);
-        return dynamic_cast<Label&>(*shown("help_afresh")).text();
+        std::string text = dynamic_cast<Label&>(*shown("help_afresh")).text();
+        constexpr std::string_view kJoiner = "\u2060";
+        for (std::size_t joiner; (joiner = text.find(kJoiner)) != text.npos;)
+            text.erase(joiner, kJoiner.size());
+        return text;
     }
 
     puppet::TemporaryFolder folder_;
