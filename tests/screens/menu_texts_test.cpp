@@ -28,7 +28,8 @@ TEST_P(MenuTexts, CanBeReadOnEveryScreen) {
     expectReadable("service");
     for (const char* answer : {"help_stuck", "help_language", "help_sound", "help_afresh"})
         EXPECT_TRUE(shown(answer)) << answer;
-    EXPECT_THAT(dynamic_cast<Label&>(*shown("help_afresh")).text(), testing::HasSubstr("settings.xml"));
+    EXPECT_THAT(dynamic_cast<Label&>(*shown("help_afresh")).text(),
+                testing::HasSubstr(Label::breakingOnlyAfter("settings.xml", '/')));
     tap("close");
     pass(0.6_s);
     tap("face");

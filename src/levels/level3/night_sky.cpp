@@ -21,16 +21,20 @@ constexpr float kRimRadius = 467;
 /// Kept between the rim and the button bar, in design units: the bar's own margin.
 constexpr float kButtonGap = 10;
 
+/// The smallest share of its picture's size to which the eyepiece shrinks, on a window far taller than wide.
+constexpr float kLeastRimShare = 0.25f;
+
 /// How far the rim may reach from the middle of the window, in window pixels: as far as its picture does,
 /// unless a button of the bar stands nearer.
 float rimReach(Vec2 middle) {
-    float reach = kRimRadius * smallScale();
+    const float whole = kRimRadius * smallScale();
+    float reach = whole;
     for (const Rect& button : ButtonLayer::getInstance()->restingBoxes()) {
         const Vec2 nearest{std::clamp(middle.x, button.left(), button.right()),
                            std::clamp(middle.y, button.bottom(), button.top())};
         reach = std::min(reach, distance(middle, nearest) - kButtonGap * smallScale());
     }
-    return reach;
+    return std::max(reach, whole * kLeastRimShare);
 }
 
 }  // namespace
