@@ -12,8 +12,6 @@ namespace levels {
 namespace {
 
 constexpr Seconds kProgressFadeTime = 0.35;
-/// Kept between a pop-up and the button bar, in design units: the bar's own margin.
-constexpr float kButtonGap = 10;
 
 Rect united(const Rect& a, const Rect& b) {
     if (!a.hasArea()) return b;

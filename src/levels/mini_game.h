@@ -6,6 +6,9 @@ namespace levels {
 
 class LevelScene;
 
+/// Kept between a mini-game's frames and the button bar, in design units: the bar's own margin.
+inline constexpr float kButtonGap = 10;
+
 /// What the node and those of its parts that show draw, pictures and words, in the window.
 engine::Rect drawnBox(const engine::Node* node);
 

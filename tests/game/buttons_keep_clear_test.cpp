@@ -214,6 +214,7 @@ protected:
         const std::vector<Part> buttons = this->buttons();
         std::vector<Part> others = buttons;
         std::ranges::copy(pieces(), std::back_inserter(others));
+        const std::vector<Ring> rings = this->rings();
         std::vector<std::string> found;
         for (size_t i = 0; i < buttons.size(); ++i) {
             for (size_t j = i + 1; j < others.size(); ++j) {
@@ -224,7 +225,7 @@ protected:
                                     describe(b.box) + " at " + sizeName(shape()));
                 }
             }
-            for (const Ring& ring : rings()) {
+            for (const Ring& ring : rings) {
                 if (ring.touches(buttons[i].box)) {
                     found.push_back(buttons[i].name + " " + describe(buttons[i].box) + " lies on the " +
                                     ring.name + " at " + sizeName(shape()));
@@ -241,7 +242,11 @@ TEST_P(ButtonsKeepClear, NoButtonOverlapsAnotherButtonTheListOrAPiece) {
     EXPECT_THAT(buttons(), testing::Not(IsEmpty()));
     EXPECT_THAT(overlaps(), IsEmpty());
     // A round frame that the window cuts is cut as much on one side as on the other.
-    for (const Ring& ring : rings()) {
+    const std::vector<Ring> rings = this->rings();
+    if (view<levels::ZUPAGK3YeKongView>()) {
+        EXPECT_EQ(rings.size(), 1u) << "the eyepiece's rim shows";
+    }
+    for (const Ring& ring : rings) {
         EXPECT_NEAR(ring.center.x, windowSize().width / 2, 1) << ring.name;
         EXPECT_NEAR(ring.center.y, windowSize().height / 2, 1) << ring.name;
     }

@@ -18,8 +18,6 @@ constexpr Seconds kPhotoButtonBeat = 0.75;
 constexpr float kPhotoButtonSwell = 1.1f;
 /// From the centre of the rim's picture to the outer edge of its ring, in design units.
 constexpr float kRimRadius = 467;
-/// Kept between the rim and the button bar, in design units: the bar's own margin.
-constexpr float kButtonGap = 10;
 
 /// The smallest share of its picture's size to which the eyepiece shrinks, on a window far taller than wide.
 constexpr float kLeastRimShare = 0.25f;

@@ -197,9 +197,13 @@ TEST_F(Launcher, WithoutALauncherOnlyTheFirstTapWarns) {
     tapTenTimes(shown("mainbtn_common"));
     game().back();
     pass(1.5_s);
+    int apps = 0;
     for (const Node* slot : shown("gengduo")->children()) {
-        if (slot->isVisible()) tapTenTimes(slot);
+        if (!slot->isVisible()) continue;
+        tapTenTimes(slot);
+        ++apps;
     }
+    EXPECT_GE(apps, 2);
     pass(1_s);
     EXPECT_THAT(takeWarnings(), IsEmpty());
     EXPECT_FALSE(hasRated());
